@@ -8,6 +8,13 @@ namespace {
 // indexed by column, then row.
 using ScreenTable = int[CELL_COLUMNS][CELL_ROWS];
 
+// Each cell's two colours as pixel values, worked out once from its screen byte.
+struct CellColours {
+    int background;
+    int foreground;
+};
+using ColourTable = CellColours[CELL_COLUMNS][CELL_ROWS];
+
 // The next byte of the file, or EOF past its end. A file that did not open reads as one that has
 // ended, and so does one once a read has failed: after reading a folder fails, for instance,
 // pack_getc goes on returning zeros rather than EOF.
@@ -41,43 +48,54 @@ bool read_screen_table(const char *path, ScreenTable &screen_bytes)
     return close_after_reading(file);
 }
 
-void fill_backgrounds(BITMAP *picture, const ScreenTable &screen_bytes)
+// The low nibble of a screen byte is the colour of the cell's background, the high nibble that
+// of its foreground.
+void look_up_colours(const ScreenTable &screen_bytes, ColourTable &colours)
+{
+    for (int row = 0; row < CELL_ROWS; ++row) {
+        for (int column = 0; column < CELL_COLUMNS; ++column) {
+            int screen_byte = screen_bytes[column][row];
+            colours[column][row] = {palette_colors[low_nibble(screen_byte)],
+                                    palette_colors[high_nibble(screen_byte)]};
+        }
+    }
+}
+
+void fill_backgrounds(BITMAP *picture, const ColourTable &colours)
 {
     for (int row = 0; row < CELL_ROWS; ++row) {
         for (int column = 0; column < CELL_COLUMNS; ++column) {
             int x = column * CELL_SIZE;
             int y = row * CELL_SIZE;
-            rectfill(picture, x, y, x + CELL_SIZE - 1, y + CELL_SIZE - 1,
-                     palette_colors[low_nibble(screen_bytes[column][row])]);
+            rectfill(picture, x, y, x + CELL_SIZE - 1, y + CELL_SIZE - 1, colours[column][row].background);
         }
     }
 }
 
-// Plots the set bits of one pixel line (bit 7 leftmost) from (x, y) on.
+// Plots the set bits of one pixel line (bit 7 leftmost) from (x, y) on, stopping at the last one.
 void plot_line(BITMAP *picture, int x, int y, int bits, int colour)
 {
-    for (int mask = 0x80; mask != 0; mask >>= 1, ++x)
-        if (bits & mask)
+    for (bits &= 0xFF; bits != 0; bits = (bits << 1) & 0xFF, ++x)
+        if (bits & 0x80)
             putpixel(picture, x, y, colour);
 }
 
 // Reads the 8000 bitmap bytes from the file's start on and plots each cell's foreground pixels over
-// its background. The foreground colour is looked up once per cell; a cell whose two colours are
-// the same is already finished by its background, so its bytes are read but not drawn.
-bool draw_foregrounds(const char *path, BITMAP *picture, const ScreenTable &screen_bytes)
+// its background. A cell whose two colours are the same is already finished by its background, so
+// its bytes are read but not drawn.
+bool draw_foregrounds(const char *path, BITMAP *picture, const ColourTable &colours)
 {
     PACKFILE *file = pack_fopen(path, "r");
     for (int skipped = 0; skipped < LOAD_ADDRESS_SIZE; ++skipped)
         read_byte(file);
     for (int row = 0; row < CELL_ROWS; ++row) {
         for (int column = 0; column < CELL_COLUMNS; ++column) {
-            int screen_byte = screen_bytes[column][row];
-            int foreground = palette_colors[high_nibble(screen_byte)];
-            bool flat = foreground == palette_colors[low_nibble(screen_byte)];
+            const CellColours &cell = colours[column][row];
+            bool flat = cell.foreground == cell.background;
             for (int line = 0; line < CELL_SIZE; ++line) {
                 int bits = read_byte(file);
                 if (!flat)
-                    plot_line(picture, column * CELL_SIZE, row * CELL_SIZE + line, bits, foreground);
+                    plot_line(picture, column * CELL_SIZE, row * CELL_SIZE + line, bits, cell.foreground);
             }
         }
     }
@@ -104,8 +122,10 @@ BITMAP *load_hires_picture(const char *path, bool *opened)
         load_palette();
         ScreenTable screen_bytes;
         bool screen_read = read_screen_table(path, screen_bytes);
-        fill_backgrounds(picture, screen_bytes);
-        bool bitmap_read = draw_foregrounds(path, picture, screen_bytes);
+        ColourTable colours;
+        look_up_colours(screen_bytes, colours);
+        fill_backgrounds(picture, colours);
+        bool bitmap_read = draw_foregrounds(path, picture, colours);
         read_well = screen_read && bitmap_read;
     }
     if (opened)

@@ -1,0 +1,93 @@
+#include "bench_pictures.h"
+
+#include "decode/hires_picture.h"
+#include "decode/palette.h"
+#include "literal_decode.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const NOISE_PICTURE = "noise.qel";
+const char *const REAL_PICTURE = "real.qel";
+const char *const REAL_SAMPLE = "tomahawk-fromzx.art";
+
+[[noreturn]] void fail(const std::string &message)
+{
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(1);
+}
+
+void write_noise_picture()
+{
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::ofstream file(NOISE_PICTURE, std::ios::binary);
+    for (int i = 0; i < 9009; ++i)
+        file.put(static_cast<char>(byte(random)));
+}
+
+bool same_pixels(BITMAP *a, BITMAP *b)
+{
+    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+        if (std::memcmp(a->line[y], b->line[y], PICTURE_WIDTH * sizeof(uint32_t)) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+BenchPictures::BenchPictures() : previous_(fs::current_path())
+{
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+        fail("Allegro could not be initialised");
+    set_color_depth(32);
+
+    std::string pattern = (fs::temp_directory_path() / "zorpa-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        fail("cannot make a temporary directory");
+    directory_ = pattern;
+    fs::current_path(directory_);
+    std::ofstream(CONFIG_FILE).close();
+    set_config_file(CONFIG_FILE);
+
+    write_noise_picture();
+    names_.push_back(NOISE_PICTURE);
+    std::error_code no_samples;
+    if (fs::copy_file(fs::path(ZORPA_SAMPLES_DIR) / REAL_SAMPLE, REAL_PICTURE, no_samples))
+        names_.push_back(REAL_PICTURE);
+}
+
+BenchPictures::~BenchPictures()
+{
+    set_config_data("", 0);
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(directory_, ignored);
+}
+
+void BenchPictures::check_decoders_agree() const
+{
+    for (const std::string &name : names_) {
+        BITMAP *fast = load_hires_picture(name.c_str());
+        BITMAP *literal = literal_load_hires_picture(name.c_str());
+        if (!fast || !literal || !same_pixels(fast, literal))
+            fail("the decoders disagree on " + name);
+        destroy_bitmap(fast);
+        destroy_bitmap(literal);
+    }
+}
+
+void fill_with_memset(BITMAP *bitmap, int byte)
+{
+    for (int y = 0; y < bitmap->h; ++y)
+        std::memset(bitmap->line[y], byte, bitmap->w * sizeof(uint32_t));
+}
