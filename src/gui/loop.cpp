@@ -1,0 +1,117 @@
+// The event loop. Loops nest: ProcessEvents inside a callback, and the modal loops of requesters.
+// Each loop belongs to the run of the toolkit it started in and ends when that run is shut down.
+//
+// Restarting from a callback: a callback may shut the toolkit down, start it again and call
+// ProcessEvents for the new run. That call does not start a loop on top of the dead run's stack: it
+// throws RestartLoop, which unwinds everything up to the outermost ProcessEvents, and that one goes on
+// serving the new run. So a thousand restarts in a row use the stack that one does.
+#include "loop.h"
+
+#include <vector>
+
+#include "cgui.h"
+#include "dispatch.h"
+#include "draw.h"
+#include "input.h"
+#include "instance.h"
+#include "tooltip.h"
+
+namespace gui {
+
+namespace {
+
+struct RestartLoop {};
+
+struct Frame {
+    unsigned generation;
+    bool process_events;   // a ProcessEvents loop (StopProcessEvents ends the innermost of those)
+    bool stop = false;
+};
+
+std::vector<Frame *> frames;
+bool outermost_running = false;
+
+class FrameScope {
+public:
+    explicit FrameScope(Frame &frame) { frames.push_back(&frame); }
+    ~FrameScope() { frames.pop_back(); }
+    FrameScope(const FrameScope &) = delete;
+    FrameScope &operator=(const FrameScope &) = delete;
+};
+
+class OutermostScope {
+public:
+    OutermostScope() { outermost_running = true; }
+    ~OutermostScope() { outermost_running = false; }
+    OutermostScope(const OutermostScope &) = delete;
+    OutermostScope &operator=(const OutermostScope &) = delete;
+};
+
+// One pass: input, dispatch, tool tips, drawing; sleeps when there was nothing to do.
+void step() {
+    unsigned generation = instance()->generation;
+    std::vector<InputEvent> events;
+    input().poll(events, instance()->dirty.empty());
+    for (const InputEvent &ev : events) {
+        dispatch(ev);
+        if (!alive(generation)) return;
+    }
+    tooltip_tick(input().now_ms());
+    bool drew = !instance()->dirty.empty();
+    redraw();
+    if (events.empty() && !drew) input().sleep();
+}
+
+// Runs until the frame is stopped, its run ends, the input runs out, or done() holds.
+void run(Frame &frame, const std::function<bool()> &done) {
+    FrameScope scope(frame);
+    while (!frame.stop && alive(frame.generation) && !input().exhausted() && !(done && done())) step();
+}
+
+}  // namespace
+
+bool run_modal(const std::function<bool()> &done) {
+    if (!instance()) return false;
+    Frame frame{instance()->generation, false};
+    run(frame, done);
+    return done();
+}
+
+void run_callback(void (*cb)(void *data), void *data) {
+    redraw();
+    if (cb) cb(data);
+}
+
+}  // namespace gui
+
+using namespace gui;
+
+void ProcessEvents(void) {
+    Instance *in = instance();
+    if (!in) return;
+    if (outermost_running) {
+        if (!frames.empty() && frames.back()->generation != in->generation) throw RestartLoop{};
+        Frame frame{in->generation, true};
+        run(frame, nullptr);
+        return;
+    }
+    OutermostScope outermost;
+    while (instance()) {
+        Frame frame{instance()->generation, true};
+        try {
+            run(frame, nullptr);
+            return;
+        } catch (const RestartLoop &) {
+            // The run that threw is the current one now; serve it.
+        }
+    }
+}
+
+void StopProcessEvents(void) {
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        if ((*it)->process_events) {
+            (*it)->stop = true;
+            return;
+        }
+    }
+}

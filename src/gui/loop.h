@@ -1,0 +1,19 @@
+// The event loop: one step reads the input, dispatches it, shows tool tips and redraws.
+#ifndef ZORPA_GUI_LOOP_H
+#define ZORPA_GUI_LOOP_H
+
+#include <functional>
+
+namespace gui {
+
+// Runs a loop of its own until done() is true (a modal window answered); false when it ended for
+// another reason: the toolkit was shut down, or a test script ran out.
+bool run_modal(const std::function<bool()> &done);
+
+// Calls a user callback, with the screen brought up to date first. Nothing of the toolkit may be
+// touched after it: the callback can close any window, or shut the toolkit down.
+void run_callback(void (*cb)(void *data), void *data);
+
+}  // namespace gui
+
+#endif

@@ -1,0 +1,233 @@
+#include "window.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+
+#include "build.h"
+#include "cgui.h"
+#include "draw.h"
+#include "input.h"
+#include "instance.h"
+#include "menu.h"
+#include "style.h"
+
+namespace gui {
+
+namespace {
+
+void collect_focusable(Object *o, std::vector<Object *> &out) {
+    if (o->focusable()) out.push_back(o);
+    if (Container *c = o->as_container())
+        for (const auto &child : c->children()) collect_focusable(child.get(), out);
+}
+
+// The first button, which Enter presses from the start; null when there is none.
+Object *first_button(Window *w) {
+    for (Object *o : focus_chain(w))
+        if (dynamic_cast<Button *>(o)) return o;
+    return nullptr;
+}
+
+int screen_w() { return screen ? screen->w : 0; }
+int screen_h() { return screen ? screen->h : 0; }
+
+// Centred on the pointer, then moved wholly onto the screen where it fits.
+void place_window(Window &w) {
+    if (!w.placed) {
+        int px, py;
+        input().pointer(&px, &py);
+        w.rect.x = px - w.rect.w / 2;
+        w.rect.y = py - w.rect.h / 2;
+    }
+    w.rect.x = std::max(0, std::min(w.rect.x, screen_w() - w.rect.w));
+    w.rect.y = std::max(0, std::min(w.rect.y, screen_h() - w.rect.h));
+}
+
+}  // namespace
+
+Window::Window(Pair s, const char *t, int attributes) : Container({0, 0}, s), title(t ? t : "") {
+    margin = style.margin;
+    attr_ = attributes;
+}
+
+bool Window::modal() const { return !(attr_ & W_FLOATING); }
+bool Window::movable() const { return !(attr_ & W_NOMOVE); }
+
+Insets Window::insets() const {
+    int b = style.border;
+    return {b, b + style.title_height, b, b};
+}
+
+Size Window::measure() {
+    Size s = Container::measure();
+    int title_w = text_length(font, title.c_str()) + 2 * style.border + 2 * style.margin;
+    if (on_close) title_w += style.close_box + style.margin;
+    s.w = std::max(s.w, title_w);
+    return s;
+}
+
+Rect Window::title_bar() const {
+    int b = style.border;
+    return {rect.x + b, rect.y + b, rect.w - 2 * b, style.title_height};
+}
+
+Rect Window::close_box() const {
+    if (!on_close) return {};
+    Rect t = title_bar();
+    int side = style.close_box;
+    return {t.right() - side - 2, t.y + (t.h - side) / 2, side, side};
+}
+
+void Window::draw(BITMAP *bmp, int x, int y) {
+    Rect r{x, y, rect.w, rect.h};
+    face(bmp, r);
+    bevel(bmp, r, true);
+    Instance *in = instance();
+    bool active = in && in->active_window == id();
+    Rect t = title_bar();
+    rectfill(bmp, t.x, t.y, t.right() - 1, t.bottom() - 1,
+             color(bmp, active ? style.title_active : style.title_inactive));
+    int ty = t.y + (t.h - text_height(font)) / 2;
+    textout_ex(bmp, font, title.c_str(), t.x + style.margin, ty, color(bmp, style.title_text), -1);
+    if (on_close) {
+        Rect c = close_box();
+        face(bmp, c);
+        bevel(bmp, c, true);
+        int ink = color(bmp, style.text);
+        line(bmp, c.x + 2, c.y + 2, c.right() - 3, c.bottom() - 3, ink);
+        line(bmp, c.right() - 3, c.y + 2, c.x + 2, c.bottom() - 3, ink);
+    }
+    draw_children(bmp, x, y);
+}
+
+void Window::relayout() {
+    invalidate();
+    Size s = measure();
+    rect.w = s.w;
+    rect.h = s.h;
+    invalidate();
+}
+
+std::vector<Object *> focus_chain(Window *w) {
+    std::vector<Object *> out;
+    collect_focusable(w, out);
+    return out;
+}
+
+Object *focused(Window *w) {
+    Instance *in = instance();
+    return w && w->focus ? in->find(w->focus) : nullptr;
+}
+
+void set_focus(Window *w, Object *object) {
+    Object *old = focused(w);
+    if (old == object) return;
+    w->focus = object ? object->id() : 0;
+    if (old) old->focus_changed(false);
+    if (object) object->focus_changed(true);
+}
+
+bool blocked(const Window *w) {
+    for (const auto &other : instance()->windows)
+        if (other->modal() && other->open_order > w->open_order) return true;
+    return false;
+}
+
+Window *window_at(int x, int y) {
+    const auto &windows = instance()->windows;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it)->rect.contains(x, y)) return it->get();
+    return nullptr;
+}
+
+Window *key_window() {
+    Instance *in = instance();
+    Window *w = in->window(in->active_window);
+    if (w && !blocked(w)) return w;
+    for (auto it = in->windows.rbegin(); it != in->windows.rend(); ++it)
+        if (!blocked(it->get())) return it->get();
+    return nullptr;
+}
+
+void raise(Window *w) {
+    auto &windows = instance()->windows;
+    auto it = std::find_if(windows.begin(), windows.end(), [w](const auto &p) { return p.get() == w; });
+    if (it == windows.end() || it + 1 == windows.end()) return;
+    std::unique_ptr<Window> keep = std::move(*it);
+    windows.erase(it);
+    windows.push_back(std::move(keep));
+    w->invalidate();
+}
+
+void activate(Window *w) {
+    Instance *in = instance();
+    if (in->active_window == w->id()) return;
+    if (Window *old = in->window(in->active_window)) old->invalidate();
+    in->active_window = w->id();
+    w->invalidate();
+}
+
+void show_window(std::unique_ptr<Window> w) {
+    Instance *in = instance();
+    Window *win = w.get();
+    in->windows.push_back(std::move(w));
+    win->open_order = ++in->open_count;
+    Size s = win->measure();
+    win->rect.w = s.w;
+    win->rect.h = s.h;
+    place_window(*win);
+    in->current_window = win->id();
+    activate(win);
+    win->invalidate();
+    set_focus(win, first_button(win));
+    redraw();
+}
+
+void close_window(int id) {
+    Instance *in = instance();
+    auto &windows = in->windows;
+    auto it = std::find_if(windows.begin(), windows.end(), [id](const auto &w) { return w->id() == id; });
+    if (it == windows.end()) return;
+    close_menus();
+    (*it)->invalidate();
+    std::unique_ptr<Window> gone = std::move(*it);
+    windows.erase(it);
+    if (in->drag.window == id) in->drag.window = 0;
+    if (in->current_window == id) in->current_window = windows.empty() ? 0 : windows.back()->id();
+    if (in->active_window == id) {
+        in->active_window = 0;
+        if (Window *next = key_window()) activate(next);
+    }
+}
+
+}  // namespace gui
+
+using namespace gui;
+
+int MkDialogue(int width, int height, const char *label, int attr) {
+    Instance *in = instance();
+    if (!in || in->building) return -1;
+    in->building = std::make_unique<Window>(Pair{width, height}, label, attr);
+    in->targets.assign(1, in->building.get());
+    return in->building->id();
+}
+
+void SetWindowPosition(int x, int y) {
+    Instance *in = instance();
+    if (!in || !in->building) return;
+    in->building->rect.x = x;
+    in->building->rect.y = y;
+    in->building->placed = true;
+}
+
+void DisplayWin(void) {
+    Instance *in = instance();
+    if (!in || !in->building) return;
+    in->targets.clear();
+    show_window(std::move(in->building));
+}
+
+void CloseWin(void *) {
+    if (Instance *in = instance()) close_window(in->current_window);
+}
