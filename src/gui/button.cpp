@@ -1,6 +1,7 @@
 #include <allegro.h>
 
 #include "build.h"
+#include "cgui.h"
 #include "draw.h"
 #include "instance.h"
 #include "loop.h"

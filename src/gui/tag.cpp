@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "build.h"
+#include "cgui.h"
 #include "style.h"
 #include "widgets.h"
 #include "window.h"
