@@ -1,0 +1,61 @@
+#include "decode/palette.h"
+
+#include "reference_picture.h"
+#include "scratch_directory.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedPalettes : public ::testing::Test {
+protected:
+    void SetUp() override { set_color_depth(32); }
+
+    // Copies the palette file into ./pals/ and loads it as the chosen palette.
+    void load_shipped(const fs::path &file)
+    {
+        fs::copy_file(file, fs::path(PALETTE_DIRECTORY) / file.filename());
+        write_file(CONFIG_FILE, "[palette]\nname = " + file.filename().string() + "\n");
+        set_config_file(CONFIG_FILE);
+        load_palette();
+    }
+
+    ScratchDirectory directory_;
+};
+
+TEST_F(ShippedPalettes, EachGivesADescriptionAndAllColourKeys)
+{
+    int files = 0;
+    for (const auto &entry : fs::directory_iterator(fs::path(ZORPA_DATA_DIR) / "pals")) {
+        ++files;
+        SCOPED_TRACE(entry.path().filename().string());
+        load_shipped(entry.path());
+        EXPECT_STRNE(palette_description, PALETTE_FALLBACK_DESCRIPTION);
+        EXPECT_EQ(std::string(palette_description).find_first_of("_~#"), std::string::npos)
+            << "the description would be read as label markup";
+
+        set_config_file(entry.path().string().c_str());
+        for (int n = 0; n < 16; ++n)
+            for (const char *channel : {"r", "g", "b"}) {
+                int value = get_config_hex("pal", (std::to_string(n) + channel).c_str(), -1);
+                EXPECT_TRUE(value >= 0 && value <= 255) << n << channel << " = " << value;
+            }
+        set_config_file(CONFIG_FILE);
+    }
+    EXPECT_GE(files, 3);
+}
+
+TEST_F(ShippedPalettes, BuiltinCopyEqualsTheBuiltinPalette)
+{
+    load_shipped(fs::path(ZORPA_DATA_DIR) / "pals" / "builtin.ini");
+    PaletteValues builtin = pixel_values(BUILTIN_RGB);
+    for (int n = 0; n < 16; ++n)
+        EXPECT_EQ(palette_colors[n], builtin[n]) << "colour " << n;
+}
+
+}  // namespace
