@@ -25,6 +25,7 @@ void CguiScriptWait(int steps);
 // Waits until the loop has nothing left to draw.
 void CguiScriptWaitIdle(void);
 // Runs fn inside the loop, as a callback would run (it may assert, stop the loop, restart the toolkit).
+// Steps that fn adds are played right after it, before the rest of the script.
 void CguiScriptCall(std::function<void()> fn);
 void CguiScriptClear(void);
 int CguiScriptPending(void);

@@ -18,10 +18,25 @@ struct Step {
     int count = 0;
 };
 
+// Steps added while a Call step runs go right after it, in the order added, so that a test function
+// can play steps and then look at their outcome in a further Call. Each running Call has an insertion
+// point; calls nest (a Call may open a requester, whose loop plays the steps that follow).
 class ScriptInput : public InputSource {
 public:
-    void add(const Step &step) { steps_.push_back(step); }
-    void clear() { steps_.clear(); }
+    void add(const Step &step) {
+        if (inserts_.empty()) {
+            steps_.push_back(step);
+            return;
+        }
+        size_t at = inserts_.back();
+        steps_.insert(steps_.begin() + static_cast<long>(at), step);
+        for (size_t &i : inserts_)
+            if (i >= at) ++i;
+    }
+    void clear() {
+        steps_.clear();
+        inserts_.clear();
+    }
     int pending() const { return static_cast<int>(steps_.size()); }
 
     void start() override {
@@ -37,7 +52,7 @@ public:
         Step &step = steps_.front();
         switch (step.kind) {
         case Step::Event:
-            out.push_back(at_pointer(step.event));
+            out.push_back(step.event.kind == InputEvent::Call ? inserting(step.event) : at_pointer(step.event));
             break;
         case Step::Wait:
             if (--step.count > 0) return;
@@ -47,6 +62,8 @@ public:
             break;
         }
         steps_.pop_front();
+        for (size_t &i : inserts_)
+            if (i > 0) --i;
     }
 
     unsigned now_ms() const override { return clock_; }
@@ -59,6 +76,29 @@ public:
     }
 
 private:
+    class InsertScope {
+    public:
+        explicit InsertScope(ScriptInput &s) : s_(s) { s_.inserts_.push_back(0); }
+        ~InsertScope() {
+            if (!s_.inserts_.empty()) s_.inserts_.pop_back();
+        }
+        InsertScope(const InsertScope &) = delete;
+        InsertScope &operator=(const InsertScope &) = delete;
+
+    private:
+        ScriptInput &s_;
+    };
+
+    // A Call whose steps added meanwhile go to the front of the script.
+    InputEvent inserting(InputEvent ev) {
+        std::function<void()> fn = std::move(ev.call);
+        ev.call = [this, fn] {
+            InsertScope scope(*this);
+            fn();
+        };
+        return ev;
+    }
+
     // Moves take the pointer along; presses and releases happen where it is.
     InputEvent at_pointer(InputEvent ev) {
         if (ev.kind == InputEvent::Move) {
@@ -73,6 +113,7 @@ private:
     }
 
     std::deque<Step> steps_;
+    std::vector<size_t> inserts_;   // insertion points of the running Call steps, innermost last
     unsigned clock_ = 0;
     int x_ = 0, y_ = 0;
     bool placed_ = false;
