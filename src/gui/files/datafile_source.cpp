@@ -10,6 +10,9 @@ namespace gui::files {
 
 namespace {
 
+// The grabber's hidden object describing the datafile itself.
+constexpr int grabber_info = DAT_ID('i', 'n', 'f', 'o');
+
 struct DatafileUnloader {
     void operator()(DATAFILE *datafile) const { unload_datafile(datafile); }
 };
@@ -64,7 +67,7 @@ bool read_datafile(const std::string &path, const std::vector<std::string> &nest
     for (const DATAFILE *object = objects; object->type != DAT_END; ++object) {
         Entry entry;
         entry.name = object_name(*object);
-        if (entry.name.empty() || object->type == DAT_INFO)
+        if (entry.name.empty() || object->type == grabber_info)
             continue;
         entry.shown = display_name(entry.name);
         entry.kind = object->type == DAT_FILE ? EntryKind::datafile : EntryKind::file;
