@@ -10,7 +10,8 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes in use (its allocator replaces malloc's).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
 #include "headless.h"
