@@ -1,7 +1,6 @@
 #include "bench_pictures.h"
 
 #include "decode/hires_picture.h"
-#include "decode/palette.h"
 #include "literal_decode.h"
 
 #include <cerrno>
@@ -9,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -26,13 +25,14 @@ const char *const REAL_SAMPLE = "tomahawk-fromzx.art";
     std::exit(1);
 }
 
-void write_noise_picture()
+Bytes noise(int count)
 {
     std::mt19937 random(1);
     std::uniform_int_distribution<int> byte(0, 255);
-    std::ofstream file(NOISE_PICTURE, std::ios::binary);
-    for (int i = 0; i < 9009; ++i)
-        file.put(static_cast<char>(byte(random)));
+    Bytes bytes(count);
+    for (unsigned char &b : bytes)
+        b = static_cast<unsigned char>(byte(random));
+    return bytes;
 }
 
 bool same_pixels(BITMAP *a, BITMAP *b)
@@ -45,33 +45,20 @@ bool same_pixels(BITMAP *a, BITMAP *b)
 
 }  // namespace
 
-BenchPictures::BenchPictures() : previous_(fs::current_path())
+void start_allegro()
 {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         fail("Allegro could not be initialised");
     set_color_depth(32);
+}
 
-    std::string pattern = (fs::temp_directory_path() / "zorpa-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        fail("cannot make a temporary directory");
-    directory_ = pattern;
-    fs::current_path(directory_);
-    std::ofstream(CONFIG_FILE).close();
-    set_config_file(CONFIG_FILE);
-
-    write_noise_picture();
+BenchPictures::BenchPictures()
+{
+    write_file(NOISE_PICTURE, noise(9009));
     names_.push_back(NOISE_PICTURE);
     std::error_code no_samples;
     if (fs::copy_file(fs::path(ZORPA_SAMPLES_DIR) / REAL_SAMPLE, REAL_PICTURE, no_samples))
         names_.push_back(REAL_PICTURE);
-}
-
-BenchPictures::~BenchPictures()
-{
-    set_config_data("", 0);
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(directory_, ignored);
 }
 
 void BenchPictures::check_decoders_agree() const

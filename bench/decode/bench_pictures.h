@@ -1,21 +1,21 @@
 // The working directory and pictures the decoding benchmarks run on.
 #pragma once
 
+#include "scratch_directory.h"
+
 #include <allegro.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-// Starts Allegro without a display at 32 bits per pixel and, for its lifetime, works in a fresh
-// temporary directory holding an empty ./config.ini (so the built-in palette is used) and the
-// pictures: a 9009-byte picture of noise and, when the samples are at hand, a real one.
+// Starts Allegro without a display, at 32 bits per pixel.
+void start_allegro();
+
+// For its lifetime, a scratch directory (whose empty ./config.ini gives the built-in palette)
+// holding the pictures: a 9009-byte picture of noise and, when the samples are at hand, a real one.
 class BenchPictures {
 public:
     BenchPictures();
-    ~BenchPictures();
-    BenchPictures(const BenchPictures &) = delete;
-    BenchPictures &operator=(const BenchPictures &) = delete;
 
     const std::vector<std::string> &names() const { return names_; }
 
@@ -23,8 +23,7 @@ public:
     void check_decoders_agree() const;
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path directory_;
+    ScratchDirectory directory_;
     std::vector<std::string> names_;
 };
 

@@ -80,14 +80,11 @@ void plot_line(BITMAP *picture, int x, int y, int bits, int colour)
             putpixel(picture, x, y, colour);
 }
 
-// Reads the 8000 bitmap bytes from the file's start on and plots each cell's foreground pixels over
-// its background. A cell whose two colours are the same is already finished by its background, so
-// its bytes are read but not drawn.
-bool draw_foregrounds(const char *path, BITMAP *picture, const ColourTable &colours)
+// Reads the 8000 bitmap bytes from the file's position on and plots each cell's foreground pixels
+// over its background. A cell whose two colours are the same is already finished by its background,
+// so its bytes are read but not drawn.
+void draw_foregrounds(PACKFILE *file, BITMAP *picture, const ColourTable &colours)
 {
-    PACKFILE *file = pack_fopen(path, "r");
-    for (int skipped = 0; skipped < LOAD_ADDRESS_SIZE; ++skipped)
-        read_byte(file);
     for (int row = 0; row < CELL_ROWS; ++row) {
         for (int column = 0; column < CELL_COLUMNS; ++column) {
             const CellColours &cell = colours[column][row];
@@ -99,7 +96,6 @@ bool draw_foregrounds(const char *path, BITMAP *picture, const ColourTable &colo
             }
         }
     }
-    return close_after_reading(file);
 }
 
 // Bits first_bit to first_bit + 3 of value as a number 0 to 15.
@@ -124,9 +120,13 @@ BITMAP *load_hires_picture(const char *path, bool *opened)
         bool screen_read = read_screen_table(path, screen_bytes);
         ColourTable colours;
         look_up_colours(screen_bytes, colours);
+
+        PACKFILE *file = pack_fopen(path, "r");
+        for (int skipped = 0; skipped < LOAD_ADDRESS_SIZE; ++skipped)
+            read_byte(file);
         fill_backgrounds(picture, colours);
-        bool bitmap_read = draw_foregrounds(path, picture, colours);
-        read_well = screen_read && bitmap_read;
+        draw_foregrounds(file, picture, colours);
+        read_well = close_after_reading(file) && screen_read;
     }
     if (opened)
         *opened = read_well;

@@ -1,10 +1,11 @@
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
 
+#include "config_watch.h"
+#include "decode_test.h"
 #include "picture_files.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"
-#include "test_names.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -103,15 +104,11 @@ std::vector<LayoutCase> layout_cases()
     };
 }
 
-class PictureLayout : public ::testing::TestWithParam<std::tuple<LayoutCase, int>> {
-protected:
-    void SetUp() override { set_color_depth(std::get<1>(GetParam())); }
-    ScratchDirectory directory_;
-};
+using PictureLayout = CaseAtDepth<LayoutCase>;
 
 TEST_P(PictureLayout, DecodesPixelsFromTheirBytes)
 {
-    const LayoutCase &layout_case = std::get<0>(GetParam());
+    const LayoutCase &layout_case = test_case();
     write_file("picture.qel", layout_case.file());
     bool opened = false;
     BitmapPtr picture(load_hires_picture("picture.qel", &opened));
@@ -158,11 +155,7 @@ std::vector<OpeningCase> opening_cases()
     };
 }
 
-class PictureOpening : public ::testing::TestWithParam<OpeningCase> {
-protected:
-    void SetUp() override { set_color_depth(32); }
-    ScratchDirectory directory_;
-};
+using PictureOpening = DecodeTest<::testing::TestWithParam<OpeningCase>>;
 
 TEST_P(PictureOpening, TellsWhetherTheFileWasRead)
 {
@@ -179,11 +172,7 @@ TEST_P(PictureOpening, TellsWhetherTheFileWasRead)
 INSTANTIATE_TEST_SUITE_P(Cases, PictureOpening, ::testing::ValuesIn(opening_cases()),
                          CaseName());
 
-class HiresPicture : public ::testing::Test {
-protected:
-    void SetUp() override { set_color_depth(32); }
-    ScratchDirectory directory_;
-};
+using HiresPicture = DecodeTest<>;
 
 TEST_F(HiresPicture, OpenedFlagIsOptional)
 {

@@ -1,8 +1,9 @@
 #include "decode/palette.h"
 
+#include "config_watch.h"
+#include "decode_test.h"
 #include "palette_cases.h"
 #include "scratch_directory.h"
-#include "test_names.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -32,15 +33,11 @@ TEST(ColorDepth, MakecolFollowsSetColorDepthWithoutGraphicsMode)
     }
 }
 
-class PaletteFiles : public ::testing::TestWithParam<std::tuple<PaletteCase, int>> {
-protected:
-    void SetUp() override { set_color_depth(std::get<1>(GetParam())); }
-    ScratchDirectory directory_;
-};
+using PaletteFiles = CaseAtDepth<PaletteCase>;
 
 TEST_P(PaletteFiles, GiveTheirPalette)
 {
-    const PaletteCase &palette_case = std::get<0>(GetParam());
+    const PaletteCase &palette_case = test_case();
     write_palette_files(palette_case);
     ConfigWatch watch(palette_case.config_text);
 
@@ -58,11 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, PaletteFiles,
                          ::testing::Combine(::testing::ValuesIn(palette_cases()), ::testing::ValuesIn(DEPTHS)),
                          NameWithDepth());
 
-class PaletteLoader : public ::testing::Test {
-protected:
-    void SetUp() override { set_color_depth(32); }
-    ScratchDirectory directory_;
-};
+using PaletteLoader = DecodeTest<>;
 
 TEST_F(PaletteLoader, FileEditedOnDiskAppliesToNextLoad)
 {

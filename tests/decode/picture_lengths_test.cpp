@@ -1,9 +1,9 @@
 #include "decode/hires_picture.h"
 
+#include "decode_test.h"
 #include "picture_files.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"
-#include "test_names.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -14,11 +14,7 @@ namespace {
 constexpr int LONGEST = FULL_PICTURE_SIZE + 100;
 constexpr int SLICE = 700;
 
-class PictureLengths : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override { set_color_depth(32); }
-    ScratchDirectory directory_;
-};
+using PictureLengths = DecodeTest<::testing::TestWithParam<int>>;
 
 // A file cut after any byte decodes as its bytes say, every byte past the end reading as 0xFF.
 TEST_P(PictureLengths, CutFileReadsMissingBytesAsFF)

@@ -1,11 +1,12 @@
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
 
+#include "config_watch.h"
+#include "decode_test.h"
 #include "palette_cases.h"
 #include "picture_files.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"
-#include "test_names.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -15,20 +16,16 @@
 namespace {
 
 
-class RandomPictures : public ::testing::TestWithParam<std::tuple<PaletteCase, int>> {
-protected:
-    void SetUp() override { set_color_depth(std::get<1>(GetParam())); }
-    ScratchDirectory directory_;
-};
+using RandomPictures = CaseAtDepth<PaletteCase>;
 
 // Noise of random lengths, some cut inside the screen bytes, decodes as the reference says under
 // every form of palette file.
 TEST_P(RandomPictures, MatchTheReference)
 {
-    const PaletteCase &palette_case = std::get<0>(GetParam());
+    const PaletteCase &palette_case = test_case();
     write_palette_files(palette_case);
     PaletteRgb rgb = expected_rgb(palette_case);
-    std::mt19937 random(std::get<1>(GetParam()));
+    std::mt19937 random(depth());
     std::uniform_int_distribution<int> any_length(0, FULL_PICTURE_SIZE + 50);
     std::uniform_int_distribution<int> inside_screen_bytes(8002, 9002);
     for (int length : {FULL_PICTURE_SIZE, any_length(random), inside_screen_bytes(random)}) {

@@ -1,19 +1,21 @@
 #include "decode/hires_picture.h"
 
+#include "decode_test.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"
-#include "test_names.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 namespace {
 
-const char *const SAMPLES[] = {"ZX-FLORD.PIC", "from_hermires01.art", "tomahawk-fromzx.art"};
+const std::string SAMPLES[] = {"ZX-FLORD.PIC", "from_hermires01.art", "tomahawk-fromzx.art"};
 
 // The pixels of a binary PPM of 320x200, as makecol values at the current colour depth.
 std::vector<int> read_ppm(const std::string &path)
@@ -34,11 +36,7 @@ std::vector<int> read_ppm(const std::string &path)
     return pixels;
 }
 
-class SamplePictures : public ::testing::TestWithParam<std::tuple<const char *, int>> {
-protected:
-    void SetUp() override { set_color_depth(std::get<1>(GetParam())); }
-    ScratchDirectory directory_;
-};
+using SamplePictures = CaseAtDepth<std::string>;
 
 // Real pictures decoded in the built-in palette look as their reference renders.
 TEST_P(SamplePictures, MatchTheirRenders)
@@ -46,7 +44,7 @@ TEST_P(SamplePictures, MatchTheirRenders)
     const std::filesystem::path samples = ZORPA_SAMPLES_DIR;
     if (!std::filesystem::is_directory(samples))
         GTEST_SKIP() << "no sample pictures";
-    const std::string picture_path = (samples / std::get<0>(GetParam())).string();
+    const std::string picture_path = (samples / test_case()).string();
     bool opened = false;
     BitmapPtr picture(load_hires_picture(picture_path.c_str(), &opened));
     EXPECT_TRUE(opened);

@@ -3,7 +3,6 @@
 #include "decode/palette.h"
 
 #include <allegro.h>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,22 +11,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::map<std::string, std::string> read_palette_files()
-{
-    std::map<std::string, std::string> files;
-    for (const auto &entry : fs::directory_iterator(PALETTE_DIRECTORY))
-        files[entry.path().filename().string()] =
-            entry.is_regular_file() ? read_file(entry.path().string()) : "(not a file)";
-    return files;
-}
-
-}  // namespace
-
 ScratchDirectory::ScratchDirectory() : previous_(fs::current_path())
 {
-    std::string pattern = (fs::temp_directory_path() / "zorpa-decode-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "zorpa-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary directory");
     path_ = pattern;
@@ -82,19 +68,4 @@ void write_datafile(const std::string &path, const std::string &object_name, con
     pack_mputl(size, file);  // unpacked size: the same, as the object is not compressed
     pack_fwrite(data.data(), size, file);
     pack_fclose(file);
-}
-
-ConfigWatch::ConfigWatch(const std::string &config_text)
-{
-    write_file(CONFIG_FILE, config_text + "\n[probe]\nvalue = memory\n");
-    set_config_file(CONFIG_FILE);
-    write_file(CONFIG_FILE, config_text + "\n[probe]\nvalue = disk\n");
-    palette_files_ = read_palette_files();
-}
-
-void ConfigWatch::expect_untouched() const
-{
-    EXPECT_STREQ(get_config_string("probe", "value", "(none)"), "disk")
-        << "./config.ini is not the current configuration as stored on disk";
-    EXPECT_EQ(read_palette_files(), palette_files_) << "a palette file was written or created";
 }

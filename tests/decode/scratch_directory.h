@@ -1,9 +1,7 @@
-// Support shared by the decoder tests: a private working directory per test, files in it, and a
-// check that a call leaves Allegro's configuration and the palette files as they should be.
+// A private working directory for each test or benchmark, and the files in it.
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,16 +27,3 @@ std::string read_file(const std::string &path);
 
 // Writes an uncompressed Allegro datafile holding one data object under the given name.
 void write_datafile(const std::string &path, const std::string &object_name, const Bytes &data);
-
-// Makes config_text, with a [probe] value of "memory", the current configuration, then rewrites the
-// file on disk with the probe set to "disk", and remembers every palette file. After the call under
-// test, expect_untouched() checks that ./config.ini is current again as read from disk and that no
-// palette file was written, created or removed.
-class ConfigWatch {
-public:
-    explicit ConfigWatch(const std::string &config_text);
-    void expect_untouched() const;
-
-private:
-    std::map<std::string, std::string> palette_files_;
-};

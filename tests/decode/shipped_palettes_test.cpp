@@ -1,5 +1,6 @@
 #include "decode/palette.h"
 
+#include "decode_test.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"
 
@@ -12,10 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ShippedPalettes : public ::testing::Test {
+class ShippedPalettes : public DecodeTest<> {
 protected:
-    void SetUp() override { set_color_depth(32); }
-
     // Copies the palette file into ./pals/ and loads it as the chosen palette.
     void load_shipped(const fs::path &file)
     {
@@ -24,8 +23,6 @@ protected:
         set_config_file(CONFIG_FILE);
         load_palette();
     }
-
-    ScratchDirectory directory_;
 };
 
 TEST_F(ShippedPalettes, EachGivesADescriptionAndAllColourKeys)
