@@ -99,6 +99,17 @@ BITMAP *converted_copy(BITMAP *source)
     return copy;
 }
 
+// One object of a datafile as it is stored: Allegro's own conversion at loading would turn the
+// mask index of an 8-bit bitmap into an ordinary colour.
+DATAFILE *load_unconverted(const char *datafile, const char *name)
+{
+    int conversion = get_color_conversion();
+    set_color_conversion(COLORCONV_NONE);
+    DATAFILE *object = load_datafile_object(datafile, name);
+    set_color_conversion(conversion);
+    return object;
+}
+
 std::map<std::string, BITMAP *> &icons()
 {
     static std::map<std::string, BITMAP *> table;
@@ -145,7 +156,7 @@ extern "C" int ReplaceFileBrowserIcons(const char *datafile)
 {
     int replaced = 0;
     for (const char *name : gui::files::icon_names) {
-        DATAFILE *object = datafile ? load_datafile_object(datafile, name) : nullptr;
+        DATAFILE *object = datafile ? gui::files::load_unconverted(datafile, name) : nullptr;
         if (!object)
             continue;
         if (object->type == DAT_BITMAP)

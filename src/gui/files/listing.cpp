@@ -40,6 +40,7 @@ Listing list_location(const Location &location, const ListOptions &options)
     if (!read)
         return listing;
     std::vector<std::string> masks = split_masks(options.masks);
+    listing.entries.reserve(found.size() + 1);
     for (Entry &entry : found)
         if (opens_as_folder(entry) || matches_any(entry.name, masks))
             listing.entries.push_back(std::move(entry));
