@@ -1,0 +1,73 @@
+#include "palette_catalogue.h"
+
+#include "cgui.h"
+
+#include <allegro.h>
+
+#include <cstring>
+#include <new>
+#include <string>
+
+int palette_list_count = 0;
+std::vector<char *> palette_list_files(1, nullptr);
+std::vector<char *> palette_list_descriptions(1, nullptr);
+
+namespace {
+
+constexpr int name_size = 512;
+constexpr int description_size = 128;
+
+// A copy of text in a new buffer of the given size, cut to fit; null when no memory can be had.
+char *new_text(const char *text, int size)
+{
+    char *buffer = new (std::nothrow) char[size];
+    if (buffer) {
+        std::strncpy(buffer, text, size - 1);
+        buffer[size - 1] = '\0';
+    }
+    return buffer;
+}
+
+// Collects the names first and closes the search before any palette file is read. Beyond the first 51
+// files the lists simply grow; a name for which no memory can be had ends the list there.
+void collect_names()
+{
+    al_ffblk record;
+    if (al_findfirst("pals/*.ini", &record, FA_RDONLY | FA_ARCH) != 0)
+        return;
+    do {
+        char *name = new_text(record.name, name_size);
+        if (!name)
+            break;
+        palette_list_files.push_back(name);
+        palette_list_count++;
+    } while (al_findnext(&record) == 0);
+    al_findclose(&record);
+}
+
+// Every description is read from its own file, made Allegro's configuration in turn (replaced, not
+// stacked). A name of any length fits the path; a description longer than 127 characters is cut.
+void read_descriptions()
+{
+    for (int i = 1; i <= palette_list_count; i++) {
+        const std::string path = std::string("pals/") + palette_list_files[i];
+        set_config_file(path.c_str());
+        char *description = new_text(get_config_string("pal", "name", "Palette"), description_size);
+        static char unreadable_description[] = "Palette";
+        palette_list_descriptions.push_back(description ? description : unreadable_description);
+    }
+}
+
+} // namespace
+
+void scan_palette_files()
+{
+    collect_names();
+    if (palette_list_count == 0) {
+        Req("Error", "There is no palette definition files , program will use default one stored inside "
+                     "source code|~Go check the problem");
+        return;
+    }
+    read_descriptions();
+    set_config_file("./config.ini");
+}
