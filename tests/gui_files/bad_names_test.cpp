@@ -1,6 +1,7 @@
 // Names that are hard on a file browser: '#' (Allegro's datafile marker), very long names, bytes that
 // are not UTF-8, and files that go away between the listing and their use.
 #include "datafile_writer.h"
+#include "listed.h"
 #include "scratch_folder.h"
 
 #include "gui/files/file_operations.h"
@@ -15,31 +16,6 @@
 using namespace gui::files;
 
 namespace {
-
-const Entry *find_entry(const Listing &listing, const std::string &name)
-{
-    for (const Entry &entry : listing.entries)
-        if (entry.name == name)
-            return &entry;
-    return nullptr;
-}
-
-Listing list_folder(const std::string &folder, bool datafiles = false)
-{
-    ListOptions options;
-    options.datafiles_as_folders = datafiles;
-    return list_location(folder_location(folder), options);
-}
-
-int first_byte_through_allegro(const std::string &path)
-{
-    PACKFILE *file = pack_fopen(path.c_str(), F_READ);
-    if (!file)
-        return -2;
-    int c = pack_getc(file);
-    pack_fclose(file);
-    return c;
-}
 
 // Lists the name in a fresh folder, then copies, cuts and deletes it by the listed bytes.
 void expect_usable(const std::string &name, const std::string &shown)
@@ -81,16 +57,16 @@ TEST(BadNames, AHashInANameIsNotTakenForADatafileObject)
     write_file(folder / "a#b.qel", "Q");
     DatafileWriter().data("TOP", "T").save(folder / "x#y.dat");
     Location here = folder_location(folder.path());
-    EXPECT_EQ(first_byte_through_allegro(full_path(here, "a#b.qel")), 'Q');
+    EXPECT_EQ(read_with_allegro(full_path(here, "a#b.qel")), "Q");
 
-    Listing listing = list_folder(folder.path(), true);
+    Listing listing = list_folder(folder.path(), "", true);
     const Entry *datafile = find_entry(listing, "x#y.dat");
     ASSERT_NE(datafile, nullptr);
     Location inside = opened(here, *datafile);
     Listing objects = list_location(inside, {});
     EXPECT_EQ(objects.error, "");
     ASSERT_NE(find_entry(objects, "TOP"), nullptr);
-    EXPECT_EQ(first_byte_through_allegro(full_path(inside, "TOP")), 'T');
+    EXPECT_EQ(read_with_allegro(full_path(inside, "TOP")), "T");
 }
 
 TEST(BadNames, ANameTooLongForTheSystemIsAnErrorNotACrash)

@@ -1,4 +1,5 @@
 #include "datafile_writer.h"
+#include "listed.h"
 #include "scratch_folder.h"
 
 #include "gui/files/listing.h"
@@ -16,41 +17,6 @@
 using namespace gui::files;
 
 namespace {
-
-std::vector<std::string> names_of(const Listing &listing)
-{
-    std::vector<std::string> names;
-    for (const Entry &entry : listing.entries)
-        names.push_back(entry.name);
-    return names;
-}
-
-const Entry *find_entry(const Listing &listing, const std::string &name)
-{
-    for (const Entry &entry : listing.entries)
-        if (entry.name == name)
-            return &entry;
-    return nullptr;
-}
-
-Listing list_folder(const std::string &folder, const std::string &masks = "", bool datafiles = false)
-{
-    ListOptions options;
-    options.masks = masks;
-    options.datafiles_as_folders = datafiles;
-    return list_location(folder_location(folder), options);
-}
-
-std::string read_through_allegro(const std::string &path)
-{
-    std::string bytes;
-    if (PACKFILE *file = pack_fopen(path.c_str(), F_READ)) {
-        for (int c; (c = pack_getc(file)) != EOF;)
-            bytes += static_cast<char>(c);
-        pack_fclose(file);
-    }
-    return bytes;
-}
 
 Location datafile_at(const std::string &path)
 {
@@ -186,13 +152,13 @@ TEST(Listing, ADatafileListsItsNamedObjects)
     EXPECT_EQ(notes->size, 5u);
     EXPECT_EQ(find_entry(listing, "LOGO")->object_type, "BMP");
     EXPECT_EQ(find_entry(listing, "SUB")->kind, EntryKind::datafile);
-    EXPECT_EQ(read_through_allegro(full_path(datafile, "notes")), "hello");
+    EXPECT_EQ(read_with_allegro(full_path(datafile, "notes")), "hello");
 
     Location sub = opened(datafile, *find_entry(listing, "SUB"));
     Listing inner = list_location(sub, {});
     EXPECT_EQ(names_of(inner), (std::vector<std::string>{"..", "inner.qel"}));
     EXPECT_EQ(full_path(sub, "inner.qel"), folder / "res.dat#SUB/inner.qel");
-    EXPECT_EQ(read_through_allegro(full_path(sub, "inner.qel")), "deep");
+    EXPECT_EQ(read_with_allegro(full_path(sub, "inner.qel")), "deep");
     EXPECT_EQ(names_of(list_location(datafile, {"*.qel", false})), (std::vector<std::string>{"..", "SUB"}));
 
     EXPECT_EQ(parent_of(sub), datafile);

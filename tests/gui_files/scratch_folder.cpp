@@ -1,5 +1,7 @@
 #include "scratch_folder.h"
 
+#include <allegro.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +43,17 @@ std::string read_file(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string read_with_allegro(const std::string &path)
+{
+    std::string bytes;
+    if (PACKFILE *file = pack_fopen(path.c_str(), F_READ)) {
+        for (int c; (c = pack_getc(file)) != EOF;)
+            bytes += static_cast<char>(c);
+        pack_fclose(file);
+    }
+    return bytes;
 }
 
 void make_folder_at(const std::string &path)

@@ -1,0 +1,16 @@
+// Looking at listings in tests.
+#ifndef ZORPA_TESTS_GUI_FILES_LISTED_H
+#define ZORPA_TESTS_GUI_FILES_LISTED_H
+
+#include "gui/files/listing.h"
+
+#include <string>
+#include <vector>
+
+gui::files::Listing list_folder(const std::string &folder, const std::string &masks = "",
+                                bool datafiles_as_folders = false);
+std::vector<std::string> names_of(const gui::files::Listing &listing);
+// The entry of that name, or null.
+const gui::files::Entry *find_entry(const gui::files::Listing &listing, const std::string &name);
+
+#endif
