@@ -45,18 +45,24 @@ Window *Instance::window(int id) const {
     return nullptr;
 }
 
+// Overlapping areas are joined, so that nothing is drawn twice in one redraw.
 void Instance::invalidate(const Rect &r) {
     if (r.empty()) return;
-    for (Rect &d : dirty) {
-        if (intersected(d, r).w == r.w && intersected(d, r).h == r.h) return;
+    Rect area = r;
+    for (size_t i = 0; i < dirty.size();) {
+        if (dirty[i].intersects(area)) {
+            area = united(area, dirty[i]);
+            dirty.erase(dirty.begin() + static_cast<long>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
     }
     if (dirty.size() >= max_dirty) {
-        Rect all = r;
-        for (const Rect &d : dirty) all = united(all, d);
-        dirty.assign(1, all);
-        return;
+        for (const Rect &d : dirty) area = united(area, d);
+        dirty.clear();
     }
-    dirty.push_back(r);
+    dirty.push_back(area);
 }
 
 }  // namespace gui
