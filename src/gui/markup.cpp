@@ -108,11 +108,19 @@ Size line_size(const std::vector<Run> &line, const Object *owner) {
     return size;
 }
 
+// With Alt held, Allegro gives a letter's key code but no character: the code stands for the letter.
+int key_char(const KeyEvent &key) {
+    if (key.ascii) return std::tolower(key.ascii);
+    if (key.scancode >= KEY_A && key.scancode <= KEY_Z) return 'a' + (key.scancode - KEY_A);
+    if (key.scancode >= KEY_0 && key.scancode <= KEY_9) return '0' + (key.scancode - KEY_0);
+    return 0;
+}
+
 }  // namespace
 
 bool Label::matches(const KeyEvent &key) const {
     if (hot_scancode && key.scancode == hot_scancode) return true;
-    return hot_char && key.ascii && std::tolower(key.ascii) == hot_char;
+    return hot_char && key_char(key) == hot_char;
 }
 
 std::string Label::plain() const {

@@ -62,6 +62,7 @@ TEST(Markup, MatchesItsHotKeyByLetterOrKeyCode) {
     gui::Label letter = gui::parse_label("~No");
     EXPECT_TRUE(letter.matches({KEY_N, 'n', 0}));
     EXPECT_TRUE(letter.matches({KEY_N, 'N', KB_SHIFT_FLAG}));
+    EXPECT_TRUE(letter.matches({KEY_N, 0, KB_ALT_FLAG}));
     EXPECT_FALSE(letter.matches({KEY_Y, 'y', 0}));
     gui::Label code = gui::parse_label("#47;Help");
     EXPECT_TRUE(code.matches({47, 0, 0}));
