@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "input.h"
@@ -35,14 +36,21 @@ int hovered(int x, int y) {
     return w->hit(x, y)->id();
 }
 
+// Moves a window by its title bar, keeping enough of the bar on the screen to take hold of it again.
+void drag_window(Window &w, int x, int y) {
+    const int keep = 2 * style.title_height;
+    Rect screen_area{0, 0, instance()->back->w, instance()->back->h};
+    w.invalidate();
+    w.rect.x = std::max(keep - w.rect.w, std::min(x, screen_area.w - keep));
+    w.rect.y = std::max(0, std::min(y, screen_area.h - style.title_height));
+    w.invalidate();
+}
+
 void pointer_move(int x, int y) {
     Instance *in = instance();
     tooltip_pointer(hovered(x, y), input().now_ms());
     if (Window *w = in->window(in->drag.window)) {
-        w->invalidate();
-        w->rect.x = x - in->drag.dx;
-        w->rect.y = y - in->drag.dy;
-        w->invalidate();
+        drag_window(*w, x - in->drag.dx, y - in->drag.dy);
         return;
     }
     if (Object *o = in->find(in->capture)) {

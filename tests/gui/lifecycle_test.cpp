@@ -138,4 +138,26 @@ TEST_F(Lifecycle, ShuttingDownClosesEveryWindowAndWritesTheConfiguration) {
     std::remove(path.c_str());
 }
 
+// In a process of its own: the shut-down registered through the atexit passed runs at exit and writes
+// the configuration that changed.
+TEST(LifecycleAtExit, TheRegisteredShutDownRunsAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string path = testing::TempDir() + "zorpa_gui_exit.ini";
+    std::remove(path.c_str());
+    EXPECT_EXIT(
+        {
+            start_headless_allegro();
+            set_config_file(path.c_str());
+            InitCgui(0, 0, 0, &errno, atexit);
+            set_config_string("palette", "name", "pepto.ini");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("name = pepto.ini"), std::string::npos) << text.str();
+    std::remove(path.c_str());
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Label markup: what a label text turns into, and what of it reaches the screen.
 #include <allegro.h>
 
+#include <cstring>
+
 #include "headless.h"
 #include "events.h"
 #include "markup.h"
@@ -98,6 +100,16 @@ TEST_F(MarkupOnScreen, NewLinesStackAndDoubledCharactersShowOnce) {
     EXPECT_EQ(box_of(two).h, 2 * box_of(one).h);
     EXPECT_EQ(box_of(two).w, box_of(one).w);
     EXPECT_EQ(box_of(doubled).w, text_length(font, "a_b~c#d"));
+}
+
+TEST_F(MarkupOnScreen, ATagKeepsACopyOfItsText) {
+    char text[] = "original";
+    MkDialogue(ADAPTIVE, "Copy", W_FLOATING);
+    int tag = AddTag(DOWNLEFT, text);
+    std::strcpy(text, "changed!");
+    DisplayWin();
+    EXPECT_EQ(CguiFindObject("original"), tag);
+    EXPECT_EQ(CguiFindObject("changed!"), 0);
 }
 
 TEST_F(MarkupOnScreen, AnImageNameShowsTheImageInPlaceOfText) {

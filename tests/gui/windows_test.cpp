@@ -102,6 +102,20 @@ TEST_F(Windows, TheTitleBarDragsTheWindowUnlessItCannotMove) {
     }
 }
 
+TEST_F(Windows, ADraggedWindowKeepsItsTitleBarOnTheScreen) {
+    int win = window_with_button(100, 100, "Drag me", "Button", 0, W_FLOATING);
+    Box before = box_of(win);
+    CguiScriptMove(before.x + 20, before.y + 8);
+    CguiScriptPress(1);
+    CguiScriptMove(799, 599);
+    CguiScriptRelease(1);
+    play();
+    Box after = box_of(win);
+    EXPECT_LT(after.x, 800 - 20);
+    EXPECT_LE(after.y, 600 - gui::style.title_height);
+    EXPECT_TRUE(has_colour(after.x + 4, after.y + 8, gui::style.title_active));
+}
+
 TEST_F(Windows, CloseWinClosesTheWindowOfThePressedButton) {
     for (int first : {0, 1}) {
         MkDialogue(ADAPTIVE, "One", W_FLOATING);
