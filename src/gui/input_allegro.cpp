@@ -93,9 +93,10 @@ private:
 
 bool headless() { return system_driver && system_driver->id == SYSTEM_NONE; }
 
+// Never destroyed: the shut-down registered with atexit may still use it at exit.
 InputSource &allegro_input() {
-    static AllegroInput source;
-    return source;
+    static AllegroInput *source = new AllegroInput;
+    return *source;
 }
 
 InputSource &input() { return headless() ? script_input() : allegro_input(); }

@@ -119,9 +119,10 @@ private:
     bool placed_ = false;
 };
 
+// Never destroyed: the shut-down registered with atexit may still use it at exit.
 ScriptInput &script() {
-    static ScriptInput source;
-    return source;
+    static ScriptInput *source = new ScriptInput;
+    return *source;
 }
 
 void add_event(InputEvent::Kind kind, int x, int y, int button) {

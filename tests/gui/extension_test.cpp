@@ -19,8 +19,8 @@ class Extension : public Headless {};
 
 class List : public Extension {
 protected:
-    static const int rows = 10;
-    static const int row_h = 12;
+    static constexpr int rows = 10;
+    static constexpr int row_h = 12;
     int total = 10000;
     std::vector<int> drawn, selected, activated, context;
     gui::ListBox *list = nullptr;
