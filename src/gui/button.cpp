@@ -34,7 +34,8 @@ void Button::draw(BITMAP *bmp, int x, int y) {
                this);
 }
 
-bool Button::press(const PointerEvent &) {
+bool Button::press(const PointerEvent &ev) {
+    if (ev.button != 1) return false;
     pressed_ = inside_ = true;
     invalidate();
     return true;

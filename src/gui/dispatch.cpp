@@ -60,6 +60,13 @@ void pointer_move(int x, int y) {
     if (!in->menus.empty()) menu_move(x, y);
 }
 
+// A press gives the focus to the object pressed, or to the nearest container of it that takes the
+// focus (a list, for its scroll bar); elsewhere it takes the focus away (ending an edit).
+Object *focus_target(Object *o) {
+    while (o && !o->focusable()) o = o->parent();
+    return o;
+}
+
 void pointer_press(const PointerEvent &ev) {
     Instance *in = instance();
     hide_tooltip();
@@ -75,11 +82,11 @@ void pointer_press(const PointerEvent &ev) {
         return;
     }
     if (w->title_bar().contains(ev.x, ev.y)) {
-        if (w->movable()) in->drag = {w->id(), ev.x - w->rect.x, ev.y - w->rect.y};
+        if (w->movable() && ev.button == 1) in->drag = {w->id(), ev.x - w->rect.x, ev.y - w->rect.y};
         return;
     }
     Object *o = w->hit(ev.x, ev.y);
-    set_focus(w, o->focusable() ? o : nullptr);
+    set_focus(w, focus_target(o));
     unsigned generation = in->generation;
     int id = o->id();
     bool capture = o->press(ev);

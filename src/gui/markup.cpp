@@ -123,16 +123,6 @@ bool Label::matches(const KeyEvent &key) const {
     return hot_char && key_char(key) == hot_char;
 }
 
-std::string Label::plain() const {
-    std::string out;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) out += '\n';
-        for (const Run &run : lines[i])
-            if (run.kind != Run::Image) out += run.text;
-    }
-    return out;
-}
-
 Label parse_label(const char *text) { return Parser(text).run(); }
 
 Size measure_label(const Label &label, const Object *owner) {

@@ -27,10 +27,7 @@ struct Label {
     int hot_scancode = 0;   // key code of "#digits;", 0 for none
     std::string source;     // the text as given
 
-    bool has_hotkey() const { return hot_char != 0 || hot_scancode != 0; }
     bool matches(const KeyEvent &key) const;
-    // The label's text without markup, lines joined by '\n'.
-    std::string plain() const;
 };
 
 Label parse_label(const char *text);

@@ -102,8 +102,6 @@ Size MenuBar::layout_children() {
     return extent;
 }
 
-void MenuBar::draw(BITMAP *bmp, int x, int y) { draw_children(bmp, x, y); }
-
 MenuBarItem::MenuBarItem(const char *text, Callback builder, void *data)
     : Object({0, 0}), label_(parse_label(text)), builder_(builder), data_(data) {}
 

@@ -12,7 +12,6 @@ namespace gui {
 class MenuBar : public Container {
 public:
     MenuBar();
-    void draw(BITMAP *bmp, int x, int y) override;
 
 protected:
     Size layout_children() override;

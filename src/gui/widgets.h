@@ -61,8 +61,6 @@ public:
     void hotkey() override;
     std::string text() const override { return label_.source; }
 
-    bool editing() const { return editing_; }
-
 private:
     Rect field() const;   // the text field, relative to the object
     void finish(bool restore);

@@ -39,6 +39,9 @@ TEST_F(Objects, AButtonCallsBackOnAReleaseOverItOnly) {
     CguiScriptMove(b.x - 30, b.y - 30);
     CguiScriptRelease(1);
     CguiScriptKey(KEY_P, 'p');   // its hot key
+    CguiScriptMove(b.cx(), b.cy());   // the right button does not press it
+    CguiScriptPress(2);
+    CguiScriptRelease(2);
     play();
     EXPECT_EQ(pressed, 2);
     EXPECT_EQ(pressed_data, &data);

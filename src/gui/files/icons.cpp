@@ -4,6 +4,9 @@
 
 #include <allegro.h>
 
+#include "cgui.h"
+#include "instance.h"
+
 #include <map>
 
 namespace gui::files {
@@ -116,8 +119,14 @@ std::map<std::string, BITMAP *> &icons()
     return table;
 }
 
+// Keeps the icon (for none, the one there stays) and, while the toolkit runs, registers it as the
+// global image of its name, drawn masked; the icon it replaces is released once nothing refers to it.
 void set_icon(const std::string &name, BITMAP *bitmap)
 {
+    if (!bitmap)
+        return;
+    if (instance())
+        RegisterImage(bitmap, name.c_str(), IMAGE_TRANS_BMP, 0);
     BITMAP *&slot = icons()[name];
     if (slot)
         destroy_bitmap(slot);
