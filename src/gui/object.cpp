@@ -97,6 +97,14 @@ Insets Frame::insets() const {
     return {2, top, 2, 2};
 }
 
+// A framed container is at least as wide as its title needs.
+Size Frame::measure() {
+    Size s = Container::measure();
+    if (framed_ && !title_.empty())
+        s.w = std::max(s.w, text_length(font, title_.c_str()) + 2 * style.margin + 8);
+    return s;
+}
+
 void Frame::draw(BITMAP *bmp, int x, int y) {
     if (framed_) {
         int th = title_.empty() ? 0 : text_height(font) / 2;

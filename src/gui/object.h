@@ -122,6 +122,7 @@ class Frame : public Container {
 public:
     Frame(Pair pos, Pair size, const char *title, bool framed);
     Insets insets() const override;
+    Size measure() override;
     void draw(BITMAP *bmp, int x, int y) override;
 
 private:

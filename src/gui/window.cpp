@@ -46,9 +46,9 @@ void place_window(Window &w) {
 
 }  // namespace
 
-Window::Window(Pair s, const char *t, int attributes) : Container({0, 0}, s), title(t ? t : "") {
+Window::Window(Pair s, const char *t, int attributes)
+    : Container({0, 0}, s), title(t ? t : ""), attr_(attributes) {
     margin = style.margin;
-    attr_ = attributes;
 }
 
 bool Window::modal() const { return !(attr_ & W_FLOATING); }

@@ -1,4 +1,6 @@
 // Placement by position codes and absolute pairs, container nesting and ADAPTIVE sizes.
+#include <allegro.h>
+
 #include "headless.h"
 
 namespace {
@@ -104,6 +106,15 @@ TEST_F(Layout, NestedContainersPlaceTheirObjectsInsideTheirFrames) {
     EXPECT_GE(fx.w, 120);
     EXPECT_GE(fx.h, 40);
     EXPECT_LE(fx.w, 120 + 8);
+}
+
+TEST_F(Layout, AFramedContainerIsWideEnoughForItsTitle) {
+    MkDialogue(ADAPTIVE, "Title", W_FLOATING);
+    int frame = StartContainer(DOWNLEFT, ADAPTIVE, "Available palettes", W_FRAME);
+    AddTag(DOWNLEFT, "x");
+    EndContainer();
+    DisplayWin();
+    EXPECT_GT(box_of(frame).w, text_length(font, "Available palettes"));
 }
 
 TEST_F(Layout, AWindowWithoutPositionIsCentredOnThePointerAndKeptOnTheScreen) {

@@ -1,0 +1,223 @@
+#include "gui/files/file_view.h"
+
+#include <allegro.h>
+
+#include "build.h"
+#include "cgui.h"
+#include "draw.h"
+#include "gui/files/browser_actions.h"
+#include "gui/files/browser_widgets.h"
+#include "gui/files/display_name.h"
+#include "gui/files/file_types.h"
+#include "gui/files/preview.h"
+#include "gui/files/properties.h"
+#include "instance.h"
+#include "listbox.h"
+#include "style.h"
+#include "window.h"
+
+namespace gui::files {
+
+namespace {
+
+const int list_width = 430;
+const int list_rows = 16;
+const int icon_cell = 20;   // a 16-pixel icon and its gap
+const int size_column = 72;
+const int date_column = 132;
+const int column_gap = 8;
+
+int row_height()
+{
+    return std::max(16, text_height(font)) + 2;
+}
+
+// The image shown beside an entry: the browser's icons, or the registered type's icon.
+std::string icon_name(const Entry &entry)
+{
+    switch (entry.kind) {
+    case EntryKind::parent: return "uparrow";
+    case EntryKind::folder: return "isdirectory";
+    case EntryKind::datafile: return "datadir";
+    case EntryKind::file: break;
+    }
+    const FileType *type = find_file_type(entry.name);
+    return type ? type->icon : "";
+}
+
+void text_in(BITMAP *bmp, const Rect &cell, const std::string &text, int colour, bool right_aligned)
+{
+    ClipScope clip(bmp, cell);
+    int x = right_aligned ? cell.right() - text_length(font, text.c_str()) : cell.x;
+    textout_ex(bmp, font, text.c_str(), x, cell.y + (cell.h - text_height(font)) / 2, colour, -1);
+}
+
+void button_with_tip(const char *icon, const char *tip, void (*press)(void *), FileView *view, bool first)
+{
+    int id = first ? AddButton(DOWNLEFT, icon, press, view) : AddButton(RIGHT, icon, press, view);
+    ToolTipText(id, tip);
+}
+
+}  // namespace
+
+FileView::FileView(Pair p, const Location &start, ViewOptions options)
+    : Container(p, {ADAPTIVE}), location_(start), options_(std::move(options))
+{
+    listing_ = list_location(location_, {options_.masks, options_.datafiles_as_folders});
+}
+
+// The children go before the state that their callbacks use.
+FileView::~FileView()
+{
+    clear();
+}
+
+FileView *FileView::find(int id)
+{
+    Instance *in = instance();
+    return in ? dynamic_cast<FileView *>(in->find(id)) : nullptr;
+}
+
+void FileView::build()
+{
+    int focus = list_ ? list_->selection() : 0;
+    clear();
+    TargetScope scope(this);
+    auto where = std::make_unique<TextLine>(Pair{DOWNLEFT}, list_width);
+    where_ = where.get();
+    add_object(std::move(where));
+    button_with_tip("#updir", "Up one folder", press_up, this, true);
+    button_with_tip("#makedir", "Make a folder", press_make_folder, this, false);
+    button_with_tip("#mkdatadir", "Make an Allegro datafile", press_make_datafile, this, false);
+
+    ListRows rows;
+    rows.count = [this] { return static_cast<int>(listing_.entries.size()); };
+    rows.draw = [this](BITMAP *bmp, int index, const Rect &r, bool selected) { draw_row(bmp, index, r, selected); };
+    rows.selected = [this](int index) { row_focused(index); };
+    rows.activated = [this](int index) { row_activated(index); };
+    rows.context = [this](int index, int x, int y) { open_context_menu(*this, index, x, y); };
+    auto list = std::make_unique<ListBox>(Pair{DOWNLEFT}, list_width, list_rows, row_height(), std::move(rows));
+    list_ = list.get();
+    add_object(std::move(list));
+    add_object(std::make_unique<KeyAction>(KEY_BACKSPACE, [this] { go_up(); }));
+    add_object(std::make_unique<KeyAction>(KEY_DEL, [this] { delete_focused(*this); }));
+
+    pane_ = nullptr;
+    if (options_.preview) {
+        StartContainer(RIGHT, ADAPTIVE, "Preview", W_FRAME);
+        pane_ = instance()->find(StartContainer(DOWNLEFT, ADAPTIVE, "", 0))->as_container();
+        EndContainer();
+        EndContainer();
+    }
+    where_->set(listing_.error.empty() ? display_name(location_path(location_)) : listing_.error);
+    select_row(focus);
+}
+
+void FileView::focus_list()
+{
+    if (Window *w = window())
+        set_focus(w, list_);
+}
+
+const Entry *FileView::focused() const
+{
+    int index = list_ ? list_->selection() : -1;
+    return index >= 0 && index < static_cast<int>(listing_.entries.size()) ? &listing_.entries[index] : nullptr;
+}
+
+void FileView::go_to(const Location &where, const std::string &focus_name)
+{
+    location_ = where;
+    reload(focus_name);
+}
+
+void FileView::go_up()
+{
+    if (!has_parent(location_))
+        return;
+    std::string left = location_.in_datafile && !location_.nested.empty()
+                           ? location_.nested.back()
+                           : std::filesystem::path(location_.path).filename().string();
+    go_to(parent_of(location_), left);
+}
+
+void FileView::reload(const std::string &focus_name)
+{
+    listing_ = list_location(location_, {options_.masks, options_.datafiles_as_folders});
+    where_->set(listing_.error.empty() ? display_name(location_path(location_)) : listing_.error);
+    list_->reload();
+    focus_on(focus_name);
+}
+
+void FileView::set_masks(const std::string &masks)
+{
+    options_.masks = masks;
+    const Entry *entry = focused();
+    reload(entry ? entry->name : "");
+}
+
+void FileView::focus_on(const std::string &name)
+{
+    int index = 0;
+    for (size_t i = 0; i < listing_.entries.size(); ++i)
+        if (listing_.entries[i].name == name)
+            index = static_cast<int>(i);
+    select_row(index);
+}
+
+// The preview is shown even when the focus stays on the same row: what the row shows may be new.
+void FileView::select_row(int index)
+{
+    quiet_ = true;
+    list_->select(index);
+    quiet_ = false;
+    if (list_->selection() >= 0)
+        show_row(list_->selection(), false);
+}
+
+void FileView::draw_row(BITMAP *bmp, int index, const Rect &r, bool selected)
+{
+    const Entry &entry = listing_.entries[static_cast<size_t>(index)];
+    int ink = color(bmp, selected ? style.select_text : style.text);
+    if (const Image *icon = find_image(this, icon_name(entry))) {
+        ClipScope clip(bmp, {r.x + 1, r.y, icon_cell - 4, r.h});
+        draw_image(bmp, *icon, r.x + 1, r.y + (r.h - icon->bmp->h) / 2);
+    }
+    int date_x = r.right() - date_column;
+    int size_x = date_x - column_gap - size_column;
+    int name_x = r.x + icon_cell;
+    text_in(bmp, {name_x, r.y, size_x - column_gap - name_x, r.h}, entry.shown, ink, false);
+    if (entry.kind == EntryKind::file)
+        text_in(bmp, {size_x, r.y, size_column, r.h}, size_text(entry.size), ink, true);
+    if (entry.kind != EntryKind::parent)
+        text_in(bmp, {date_x, r.y, date_column, r.h}, date_text(entry.modified), ink, false);
+}
+
+void FileView::row_focused(int index)
+{
+    if (!quiet_)
+        show_row(index, true);
+}
+
+// The viewer that the preview may call comes last: it may do anything.
+void FileView::show_row(int index, bool by_user)
+{
+    const Entry &entry = listing_.entries[static_cast<size_t>(index)];
+    if (by_user && entry.kind == EntryKind::file && options_.file_focused)
+        options_.file_focused(entry);
+    if (pane_)
+        show_preview(*pane_, location_, entry);
+}
+
+void FileView::row_activated(int index)
+{
+    const Entry entry = listing_.entries[static_cast<size_t>(index)];
+    if (entry.kind == EntryKind::parent)
+        go_up();
+    else if (opens_as_folder(entry))
+        go_to(opened(location_, entry));
+    else if (options_.file_activated)
+        options_.file_activated(entry, path_of(entry));
+}
+
+}  // namespace gui::files

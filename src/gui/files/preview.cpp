@@ -1,0 +1,101 @@
+#include "gui/files/preview.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <strings.h>
+
+#include "build.h"
+#include "cgui.h"
+#include "draw.h"
+#include "gui/files/file_types.h"
+#include "gui/files/label_text.h"
+#include "gui/files/properties.h"
+#include "instance.h"
+#include "window.h"
+
+namespace gui::files {
+
+namespace {
+
+const int image_width = 320;
+const int image_height = 240;
+const char image_name[] = "file-preview";
+
+// The image at the screen's depth and, when larger, made smaller to fit the preview's bounds.
+BITMAP *load_fitted(const std::string &path)
+{
+    BITMAP *loaded = load_bitmap(path.c_str(), nullptr);
+    if (!loaded)
+        return nullptr;
+    int depth = screen ? bitmap_color_depth(screen) : get_color_depth();
+    double scale = std::min({1.0, static_cast<double>(image_width) / loaded->w,
+                             static_cast<double>(image_height) / loaded->h});
+    int w = std::max(1, static_cast<int>(loaded->w * scale));
+    int h = std::max(1, static_cast<int>(loaded->h * scale));
+    BITMAP *converted = create_bitmap_ex(depth, loaded->w, loaded->h);
+    if (converted)
+        blit(loaded, converted, 0, 0, 0, 0, loaded->w, loaded->h);
+    destroy_bitmap(loaded);
+    if (!converted || (converted->w == w && converted->h == h))
+        return converted;
+    BITMAP *fitted = create_bitmap_ex(depth, w, h);
+    if (fitted)
+        stretch_blit(converted, fitted, 0, 0, converted->w, converted->h, 0, 0, w, h);
+    destroy_bitmap(converted);
+    return fitted;
+}
+
+void show_image(Container &pane, const std::string &path, const Entry &entry)
+{
+    if (BITMAP *image = load_fitted(path)) {
+        pane.images.set(image_name, Image{image, false, true});
+        AddTag(DOWNLEFT, (std::string("#") + image_name).c_str());
+    } else {
+        AddTag(DOWNLEFT, "This image cannot be read");
+    }
+    AddTag(DOWNLEFT, as_label(entry.shown).c_str());
+}
+
+void show_facts(const Entry &entry)
+{
+    AddTag(DOWNLEFT, as_label(entry.shown).c_str());
+    AddTag(DOWNLEFT, as_label(type_label(entry)).c_str());
+    if (entry.kind == EntryKind::file)
+        AddTag(DOWNLEFT, as_label(size_text(entry.size)).c_str());
+}
+
+}  // namespace
+
+bool is_image_name(const std::string &name)
+{
+    const char *extension = get_extension(name.c_str());
+    for (const char *known : {"bmp", "pcx", "tga", "lbm"})
+        if (strcasecmp(extension, known) == 0)
+            return true;
+    return false;
+}
+
+void show_preview(Container &pane, const Location &location, const Entry &entry)
+{
+    int pane_id = pane.id();
+    unsigned generation = instance()->generation;
+    std::string path = full_path(location, entry.name);
+    const FileType *type = entry.kind == EntryKind::parent ? nullptr : find_file_type(entry.name);
+    pane.clear();
+    {
+        TargetScope scope(&pane);
+        if (entry.kind == EntryKind::file && is_image_name(entry.name))
+            show_image(pane, path, entry);
+        else if (type && type->viewer)
+            call_with_path(type->viewer, type->data, path);
+        else if (entry.kind != EntryKind::parent)
+            show_facts(entry);
+    }
+    if (!alive(generation) || !instance()->find(pane_id))
+        return;  // the viewer closed the window, or shut the toolkit down
+    if (Window *w = pane.window())
+        w->relayout();
+}
+
+}  // namespace gui::files
