@@ -6,6 +6,7 @@
 #include "build.h"
 #include "cgui.h"
 #include "draw.h"
+#include "instance.h"
 #include "style.h"
 #include "widgets.h"
 #include "window.h"
@@ -128,4 +129,12 @@ int AddEditBox(int x, int y, int width, const char *label, int format, int size,
     if (format != FSTRING || !data || size < 0) return -1;
     return gui::add_object(
         std::make_unique<gui::EditBox>(gui::Pair{x, y}, width, label, size, static_cast<char *>(data)));
+}
+
+int IsEditBufferInUse(void *data) {
+    if (!data) return 0;
+    return gui::find_object([data](const gui::Object &o) {
+               auto *box = dynamic_cast<const gui::EditBox *>(&o);
+               return box && box->buffer() == data;
+           }) != nullptr;
 }

@@ -4,9 +4,7 @@
 
 #include "cgui.h"
 #include "instance.h"
-#include "menu.h"
 #include "object.h"
-#include "window.h"
 
 namespace gui {
 
@@ -65,20 +63,6 @@ bool ImageTable::holds(const BITMAP *bmp) const {
     return false;
 }
 
-namespace {
-
-// True when a namespace of o or of the containers inside it holds bmp.
-bool holds_image(Object *o, const BITMAP *bmp) {
-    Container *c = o->as_container();
-    if (!c) return false;
-    if (c->images.holds(bmp)) return true;
-    for (const auto &child : c->children())
-        if (holds_image(child.get(), bmp)) return true;
-    return false;
-}
-
-}  // namespace
-
 const Image *find_image(const Object *owner, const std::string &name) {
     for (const Object *o = owner; o; o = o->parent()) {
         if (const Container *c = o->as_container())
@@ -124,9 +108,8 @@ int IsImageRegistered(void *data) {
     if (!in || !data) return 0;
     auto *bmp = static_cast<const BITMAP *>(data);
     if (in->images.holds(bmp)) return 1;
-    for (const auto &w : in->windows)
-        if (gui::holds_image(w.get(), bmp)) return 1;
-    for (const auto &m : in->menus)
-        if (gui::holds_image(m.get(), bmp)) return 1;
-    return in->building && gui::holds_image(in->building.get(), bmp) ? 1 : 0;
+    return gui::find_object([bmp](const gui::Object &o) {
+               const gui::Container *c = o.as_container();
+               return c && c->images.holds(bmp);
+           }) != nullptr;
 }

@@ -65,4 +65,26 @@ void Instance::invalidate(const Rect &r) {
     dirty.push_back(area);
 }
 
+namespace {
+
+Object *find_in(Object *o, const std::function<bool(const Object &)> &pred) {
+    if (pred(*o)) return o;
+    if (Container *c = o->as_container())
+        for (const auto &child : c->children())
+            if (Object *found = find_in(child.get(), pred)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Object *find_object(const std::function<bool(const Object &)> &pred) {
+    Instance *in = instance();
+    if (!in) return nullptr;
+    for (auto it = in->menus.rbegin(); it != in->menus.rend(); ++it)
+        if (Object *o = find_in(it->get(), pred)) return o;
+    for (auto it = in->windows.rbegin(); it != in->windows.rend(); ++it)
+        if (Object *o = find_in(it->get(), pred)) return o;
+    return in->building ? find_in(in->building.get(), pred) : nullptr;
+}
+
 }  // namespace gui

@@ -3,6 +3,7 @@
 #ifndef ZORPA_GUI_INSTANCE_H
 #define ZORPA_GUI_INSTANCE_H
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -82,6 +83,10 @@ private:
     int next_id_ = 1;
     std::unordered_map<int, Object *> objects_;
 };
+
+// The first object for which pred holds, searching the open menus from the innermost, the windows
+// from the top, then the window being built; each tree depth first. Null when there is none.
+Object *find_object(const std::function<bool(const Object &)> &pred);
 
 // The running toolkit, or null.
 Instance *instance();

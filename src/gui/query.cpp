@@ -4,32 +4,12 @@
 #include "menu.h"
 #include "window.h"
 
-namespace gui {
-
-namespace {
-
-Object *find_text(Object *o, const std::string &text) {
-    if (o->text() == text) return o;
-    if (Container *c = o->as_container())
-        for (const auto &child : c->children())
-            if (Object *found = find_text(child.get(), text)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
-}  // namespace gui
-
 using namespace gui;
 
 int CguiFindObject(const char *text) {
-    Instance *in = instance();
-    if (!in || !text) return 0;
-    for (auto it = in->menus.rbegin(); it != in->menus.rend(); ++it)
-        if (Object *o = find_text(it->get(), text)) return o->id();
-    for (auto it = in->windows.rbegin(); it != in->windows.rend(); ++it)
-        if (Object *o = find_text(it->get(), text)) return o->id();
-    return 0;
+    if (!text) return 0;
+    Object *o = find_object([text](const Object &object) { return object.text() == text; });
+    return o ? o->id() : 0;
 }
 
 int CguiObjectRect(int id, int *x, int *y, int *w, int *h) {

@@ -61,6 +61,8 @@ public:
     void hotkey() override;
     std::string text() const override { return label_.source; }
 
+    const char *buffer() const { return buf_; }
+
 private:
     Rect field() const;   // the text field, relative to the object
     void finish(bool restore);

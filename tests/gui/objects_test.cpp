@@ -136,6 +136,15 @@ TEST_F(EditBoxes, ShowsItsLabelBeforeAFieldOfTheGivenWidth) {
     EXPECT_EQ(AddEditBox(DOWNLEFT, 100, "Other format", 3, 12, buffer), -1);
 }
 
+TEST_F(EditBoxes, TellWhetherABufferIsStillInUse) {
+    char other[4] = "";
+    edit_box("kept");
+    EXPECT_EQ(IsEditBufferInUse(buffer), 1);
+    EXPECT_EQ(IsEditBufferInUse(other), 0);
+    CloseWin(nullptr);
+    EXPECT_EQ(IsEditBufferInUse(buffer), 0);
+}
+
 TEST_F(Objects, ATagsHotKeyMovesTheFocusToTheNextObject) {
     char name[9] = "";
     MkDialogue(ADAPTIVE, "Tags", W_FLOATING);

@@ -45,6 +45,7 @@ public:
     // Makes the children anew from the current state (after a change of the options).
     void build();
     ViewOptions &options() { return options_; }
+    const ViewOptions &options() const { return options_; }
     void focus_list();
 
     const Location &location() const { return location_; }
