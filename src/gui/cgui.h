@@ -119,4 +119,7 @@ int Req(const char *title, const char *text);
 }
 #endif
 
+/* The file browser: FileManager, FileSelect, RegisterFileType, ReplaceFileBrowserIcons. */
+#include "files/file_browser.h"
+
 #endif

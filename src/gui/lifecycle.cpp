@@ -5,6 +5,7 @@
 
 #include "cgui.h"
 #include "draw.h"
+#include "files/browser_run.h"
 #include "input.h"
 #include "instance.h"
 
@@ -51,6 +52,7 @@ int InitCgui(int w, int h, int depth, int *errno_ptr, int (*atexit_ptr)(void (*)
         return 0;
     }
     input().start();
+    files::start_file_browser();
     running->invalidate({0, 0, screen->w, screen->h});   // the desktop
     redraw();
     return 1;
@@ -61,6 +63,7 @@ void DeInitCgui(void) {
     input().stop();
     std::unique_ptr<Instance> gone = std::move(running);
     gone.reset();
+    files::stop_file_browser();
     flush_config_file();
     if (keyboard_driver) clear_keybuf();
 }

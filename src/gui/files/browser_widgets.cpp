@@ -41,7 +41,7 @@ WatchedEditBox::WatchedEditBox(Pair p, int width, const char *label, int size, c
 // The callbacks come last: they may rebuild or close the window holding the box.
 bool WatchedEditBox::key(const KeyEvent &ev)
 {
-    if (!EditBox::key(ev))
+    if (ev.scancode == KEY_ESC || !EditBox::key(ev))
         return false;
     if (ev.scancode == KEY_ENTER || ev.scancode == KEY_ENTER_PAD) {
         if (entered_)

@@ -43,6 +43,7 @@ private:
 };
 
 // An edit box that calls changed after each key it takes, and entered when Enter ends the editing.
+// Esc is left to the window (where it cancels the file selector).
 class WatchedEditBox : public EditBox {
 public:
     WatchedEditBox(Pair pos, int width, const char *label, int size, char *buffer,

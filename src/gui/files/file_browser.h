@@ -1,4 +1,5 @@
-/* The file browser's public calls: file types and the browser's icons. */
+/* The file browser's public calls: the file manager, the file selector, file types and the browser's
+ * icons. */
 #ifndef ZORPA_GUI_FILES_FILE_BROWSER_H
 #define ZORPA_GUI_FILES_FILE_BROWSER_H
 
@@ -22,6 +23,20 @@ int RegisterFileType(const char *ext, void (*handler)(void *data, char *path), v
  * file, a missing object or one that is not a bitmap leaves the built-in icon. Returns the number of
  * icons replaced. */
 int ReplaceFileBrowserIcons(const char *datafile);
+
+/* Opens a file manager window on the current folder and returns at once with the window's id (0 when
+ * the toolkit is not running). Flag 1: Allegro datafiles (extension "dat") open like folders, their
+ * objects listed as entries. Several file managers are independent of each other. */
+int FileManager(const char *title, int flags);
+
+/* Asks for a file name in a modal file selector and returns when it closes: the full path (the
+ * selector's folder joined with the name typed or picked, no extension added), or "" when cancelled.
+ * masks: the files listed ("*.pcx", several separated by ';'), editable in its "Show:" box. path: where
+ * it opens; empty, the folder of the last answer. Flags: 1 as for FileManager; 0x80 leaves "Cut file",
+ * "Delete" and the Delete key out; 0x100 leaves out "Cut file", "Copy file" and "Paste". The text
+ * returned stays valid until the next call. */
+const char *FileSelect(const char *masks, const char *path, int flags, const char *title,
+                       const char *buttonlabel);
 
 #ifdef __cplusplus
 }

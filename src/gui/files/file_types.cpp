@@ -11,10 +11,11 @@ namespace gui::files {
 
 namespace {
 
+// Never destroyed: the toolkit's shut-down may run from an exit handler, after static objects are gone.
 std::vector<FileType> &registry()
 {
-    static std::vector<FileType> types;
-    return types;
+    static auto *types = new std::vector<FileType>;
+    return *types;
 }
 
 FileType *find_extension(const char *extension)

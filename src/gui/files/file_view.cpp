@@ -2,6 +2,9 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "build.h"
 #include "cgui.h"
 #include "draw.h"

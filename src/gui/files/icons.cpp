@@ -113,10 +113,11 @@ DATAFILE *load_unconverted(const char *datafile, const char *name)
     return object;
 }
 
+// Never destroyed: the toolkit's shut-down may run from an exit handler, after static objects are gone.
 std::map<std::string, BITMAP *> &icons()
 {
-    static std::map<std::string, BITMAP *> table;
-    return table;
+    static auto *table = new std::map<std::string, BITMAP *>;
+    return *table;
 }
 
 // Keeps the icon (for none, the one there stays) and, while the toolkit runs, registers it as the
