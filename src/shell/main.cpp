@@ -1,0 +1,16 @@
+#include "main_panel.h"
+#include "platform.h"
+#include "startup.h"
+
+#include <allegro.h>
+
+int main(int, char **)
+{
+    start_allegro_and_keyboard();
+    install_quit_keys();
+    set_config_file("./config.ini");
+    init_viewer();
+    show_main_panel();
+    return 0;
+}
+END_OF_MAIN()

@@ -1,0 +1,59 @@
+#include "main_panel.h"
+
+#include "about_logo.h"
+#include "cgui.h"
+#include "config_panel.h"
+
+#include <cstdlib>
+
+void show_main_panel()
+{
+    MkDialogue(ADAPTIVE, "ZORPA main panel", 4);
+    SetWindowPosition(1, 1);
+    MkMenuBar();
+    MkMenuBarItem("File", file_menu, nullptr);
+    MkMenuBarItem("Configuration", configuration_menu, nullptr);
+    MkMenuBarItem("Help", help_menu, nullptr);
+    EndMenuBar();
+    DisplayWin();
+    ProcessEvents();
+}
+
+void file_menu(void *)
+{
+    MkMenuItem(0, "Show file selector", "", open_file_manager, nullptr);
+    MkGroove();
+    MkMenuItem(0, "Quit", "ctrl+alt+end", confirm_quit, nullptr);
+}
+
+void help_menu(void *)
+{
+    MkMenuItem(0, "About", "", show_about, nullptr);
+}
+
+void open_file_manager(void *)
+{
+    FileManager("FILE MANAGER", 1);
+}
+
+void confirm_quit(void *)
+{
+    if (Req("Really quit?", "|~Yes |~No") == 1)
+        return;
+    exit(0);
+}
+
+void show_about(void *)
+{
+    MkDialogue(ADAPTIVE, "About ZORPA", 8);
+    RegisterImage(about_logo(), "logo", 0, 0);
+    AddTag(LEFT, "#logo");
+    AddTag(DOWNLEFT, "ZORPA credits goes to:");
+    StartContainer(DOWNLEFT, ADAPTIVE, "", 1);
+    AddTag(DOWNLEFT, "Coding, documentation and graphics: the ZORPA developers (ZORPA project)");
+    AddTag(DOWNLEFT, "C64 graphics formats decoders:");
+    AddTag(DOWNLEFT, "ART STUDIO HIRES DECODER: THE ZORPA DEVELOPERS");
+    EndContainer();
+    AddButton(DOWNLEFT, "Close", CloseWin, nullptr);
+    DisplayWin();
+}

@@ -1,0 +1,32 @@
+#include "picture_store.h"
+
+#include "cgui.h"
+
+#include <algorithm>
+#include <vector>
+
+static std::vector<BITMAP *> &kept()
+{
+    static std::vector<BITMAP *> pictures;
+    return pictures;
+}
+
+void keep_picture(BITMAP *picture)
+{
+    if (picture)
+        kept().push_back(picture);
+}
+
+void release_unused_pictures(const BITMAP *current)
+{
+    auto &pictures = kept();
+    auto in_use = [current](BITMAP *picture) { return picture == current || IsImageRegistered(picture); };
+    auto first_unused = std::partition(pictures.begin(), pictures.end(), in_use);
+    std::for_each(first_unused, pictures.end(), destroy_bitmap);
+    pictures.erase(first_unused, pictures.end());
+}
+
+int kept_picture_count()
+{
+    return static_cast<int>(kept().size());
+}

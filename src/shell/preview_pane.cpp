@@ -1,0 +1,62 @@
+#include "preview_pane.h"
+
+#include "cgui.h"
+#include "fullscreen.h"
+#include "decode/hires_picture.h"
+#include "decode/palette.h"
+#include "picture_store.h"
+
+
+BITMAP *current_picture = nullptr;
+
+static const char *image_type(const BITMAP *picture, bool opened)
+{
+    if (!picture)
+        return "not enough memory to show it";
+    return opened ? "Art Studio hires" : "file could not be read";
+}
+
+void preview_picture(void *, char *path)
+{
+    StartContainer(LEFT, ADAPTIVE, "", 1);
+    MkMenuBar();
+    MkMenuBarItem("Image", image_menu, nullptr);
+    EndMenuBar();
+    EndContainer();
+    const int preview_tag = AddTag(DOWNLEFT, "#preview");
+    AddTag(DOWNLEFT, "Image type:");
+    bool opened = false;
+    current_picture = load_hires_picture(path, &opened);
+    keep_picture(current_picture);
+    RegisterImage(current_picture, "preview", 0, preview_tag);
+    Refresh(preview_tag);
+    AddTag(RIGHT, image_type(current_picture, opened));
+    AddTag(DOWNLEFT, "Palette:");
+    AddTag(RIGHT, palette_description);
+    release_unused_pictures(current_picture);
+}
+
+void image_menu(void *)
+{
+    MkMenuItem(0, "Save as PCX", "", save_as_pcx, nullptr);
+    MkGroove();
+    MkMenuItem(0, "Show fullscreen", "", show_fullscreen, nullptr);
+}
+
+std::string pcx_file_name(const char *answer)
+{
+    std::string name = answer;
+    if (ustricmp(get_extension(answer), "pcx") != 0)
+        name += ".pcx";
+    return name;
+}
+
+void save_as_pcx(void *)
+{
+    const char *answer = FileSelect("*.pcx", "", 0x180, "SAVE PCX IMAGE", "SAVE");
+    if (!answer || !*answer)
+        return;
+    const std::string name = pcx_file_name(answer);
+    if (!current_picture || save_pcx(name.c_str(), current_picture, nullptr) != 0)
+        Req("Message", "Did not save|~Ok");
+}
