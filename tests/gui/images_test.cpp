@@ -98,7 +98,9 @@ TEST_F(Images, RestartingForgetsEveryRegistration) {
 
 class LoadedImages : public Headless {
 protected:
-    std::string path = testing::TempDir() + "zorpa_icon.bmp";
+    // One file per test: ctest runs the tests side by side.
+    std::string path = testing::TempDir() + "zorpa_icon_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
 
     // A 12x12 bitmap file: magenta (the mask colour) with a white square of 4x4 in its middle.
     void SetUp() override {
