@@ -1,4 +1,5 @@
-// Runs the file browser's tests on Allegro without any display, at 32 bits per pixel.
+// Runs the file browser's tests on Allegro without any display, at 32 bits per pixel, the screen a
+// memory bitmap of 800x600 that the toolkit draws on.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
         return 1;
     }
     set_color_depth(32);
+    screen = create_bitmap(800, 600);
     return RUN_ALL_TESTS();
 }

@@ -102,8 +102,6 @@ void FileView::build()
     auto list = std::make_unique<ListBox>(Pair{DOWNLEFT}, list_width, list_rows, row_height(), std::move(rows));
     list_ = list.get();
     add_object(std::move(list));
-    add_object(std::make_unique<KeyAction>(KEY_BACKSPACE, [this] { go_up(); }));
-    add_object(std::make_unique<KeyAction>(KEY_DEL, [this] { delete_focused(*this); }));
 
     pane_ = nullptr;
     if (options_.preview) {
@@ -112,6 +110,9 @@ void FileView::build()
         EndContainer();
         EndContainer();
     }
+    // Last, as they take no place that a following object could be put beside.
+    add_object(std::make_unique<KeyAction>(KEY_BACKSPACE, [this] { go_up(); }));
+    add_object(std::make_unique<KeyAction>(KEY_DEL, [this] { delete_focused(*this); }));
     where_->set(listing_.error.empty() ? display_name(location_path(location_)) : listing_.error);
     select_row(focus);
 }
