@@ -1,4 +1,5 @@
 #include "draw.h"
+#include "trace.h"
 
 #include <allegro.h>
 
@@ -70,6 +71,7 @@ void redraw() {
         blit(in->back, screen, r.x, r.y, r.x, r.y, r.w, r.h);
         unscare_mouse();
     }
+    write_trace();
 }
 
 }  // namespace gui

@@ -1,0 +1,67 @@
+#include "trace.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "files/browser_widgets.h"
+#include "instance.h"
+#include "listbox.h"
+#include "menu.h"
+#include "tabs.h"
+#include "widgets.h"
+#include "window.h"
+
+namespace gui {
+
+namespace {
+
+const char *kind_of(Object &o) {
+    if (dynamic_cast<MenuBarItem *>(&o)) return "menubar";
+    if (dynamic_cast<MenuItem *>(&o)) return "menuitem";
+    if (dynamic_cast<Button *>(&o)) return "button";
+    if (dynamic_cast<Tag *>(&o)) return "tag";
+    if (dynamic_cast<EditBox *>(&o)) return "editbox";
+    if (dynamic_cast<TabLabel *>(&o)) return "tab";
+    if (dynamic_cast<ListBox *>(&o)) return "list";
+    if (dynamic_cast<files::TextLine *>(&o)) return "text";
+    return "object";
+}
+
+std::string text_of(Object &o) {
+    if (auto *list = dynamic_cast<ListBox *>(&o)) return std::to_string(list->selection());
+    if (auto *box = dynamic_cast<EditBox *>(&o)) return box->text() + "\t" + box->buffer();
+    return o.text();
+}
+
+void line(std::FILE *f, const char *kind, const Rect &r, const std::string &text) {
+    std::fprintf(f, "%s\t%d\t%d\t%d\t%d\t%s\n", kind, r.x, r.y, r.w, r.h, text.c_str());
+}
+
+void write_objects(std::FILE *f, Container &c) {
+    for (const auto &child : c.children()) {
+        Object &o = *child;
+        if (!o.text().empty() || dynamic_cast<ListBox *>(&o)) line(f, kind_of(o), o.screen_rect(), text_of(o));
+        if (Container *inner = o.as_container()) write_objects(f, *inner);
+    }
+}
+
+}  // namespace
+
+void write_trace() {
+    static const char *path = std::getenv("ZORPA_UI_TRACE");
+    Instance *in = instance();
+    if (!path || !in) return;
+    const std::string partial = std::string(path) + ".partial";
+    std::FILE *f = std::fopen(partial.c_str(), "w");
+    if (!f) return;
+    for (const auto &w : in->windows) {
+        line(f, "window", w->title_bar(), w->title);
+        write_objects(f, *w);
+    }
+    for (const auto &menu : in->menus) write_objects(f, *menu);
+    std::fclose(f);
+    std::rename(partial.c_str(), path);
+}
+
+}  // namespace gui

@@ -1,0 +1,16 @@
+// The screen described as text, for end-to-end tests of the real program. With the environment
+// variable ZORPA_UI_TRACE naming a file, every frame put on the screen rewrites that file: one line per
+// window and per object in view, bottom to top, each "kind<TAB>x<TAB>y<TAB>width<TAB>height<TAB>text"
+// in screen pixels. Kinds: window (its title bar), menubar, menuitem, button, tag, editbox (its label;
+// a seventh column holds the text being edited), tab, list (the text is the selected row's number),
+// text, object. Without the variable nothing is written.
+#ifndef ZORPA_GUI_TRACE_H
+#define ZORPA_GUI_TRACE_H
+
+namespace gui {
+
+void write_trace();
+
+}  // namespace gui
+
+#endif
