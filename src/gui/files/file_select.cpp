@@ -57,14 +57,16 @@ std::string folder_of(const Location &location)
     return location.in_datafile ? parent_of(Location{location.path, true, {}}).path : location.path;
 }
 
-// Where a selector opens: the path given (a file in it is the name offered), else the folder kept
-// from the last answer, else the current folder.
+// Where a selector opens: the path given (a file named there is the name offered), else the folder
+// kept from the last answer while it is there, else the current folder.
 Location start_location(const char *path, Selector &selector)
 {
     std::string given = path ? path : "";
-    if (given.empty())
-        given = get_config_string(settings_section, path_key, "");
-    if (given.empty() || is_folder(given))
+    if (given.empty()) {
+        std::string kept = get_config_string(settings_section, path_key, "");
+        return folder_location(is_folder(kept) ? kept : "");
+    }
+    if (is_folder(given))
         return folder_location(given);
     copy_into(selector.name, std::filesystem::path(given).filename().string());
     std::string folder = std::filesystem::path(given).parent_path().string();
