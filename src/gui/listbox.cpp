@@ -123,6 +123,15 @@ void ListBox::draw(BITMAP *bmp, int x, int y) {
     draw_children(bmp, x, y);
 }
 
+void ListBox::rows_in_view(const std::function<void(int, const std::string &, const Rect &)> &fn) const {
+    Rect area = screen_rect();
+    int last = std::min(count(), first_ + rows_);
+    for (int i = first_; i < last; ++i) {
+        Rect r{area.x + 2, area.y + 2 + (i - first_) * row_height_, width_ - bar_width - 4, row_height_};
+        fn(i, of_.text ? of_.text(i) : std::string(), r);
+    }
+}
+
 Object *ListBox::hit(int x, int y) {
     if (bar_->screen_rect().contains(x, y)) return bar_;
     return this;

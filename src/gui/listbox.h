@@ -7,6 +7,7 @@
 #define ZORPA_GUI_LISTBOX_H
 
 #include <functional>
+#include <string>
 
 #include "object.h"
 
@@ -19,6 +20,7 @@ struct ListRows {
     std::function<void(int index)> selected;                 // the selection moved onto index
     std::function<void(int index)> activated;                // double click or Enter
     std::function<void(int index, int x, int y)> context;    // right click at screen point x, y
+    std::function<std::string(int index)> text;             // the row's text, for queries (may be empty)
 };
 
 // A vertical scroll bar over a range of total items of which visible are in view from first.
@@ -55,6 +57,8 @@ public:
     void select(int index);
     // The rows changed (count or contents): keeps the selection within them and redraws.
     void reload();
+    // Calls fn with each row in view, its text and its place on the screen.
+    void rows_in_view(const std::function<void(int index, const std::string &text, const Rect &r)> &fn) const;
 
     bool focusable() const override { return true; }
     void focus_changed(bool) override { invalidate(); }

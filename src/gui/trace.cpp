@@ -42,6 +42,8 @@ void write_objects(std::FILE *f, Container &c) {
     for (const auto &child : c.children()) {
         Object &o = *child;
         if (!o.text().empty() || dynamic_cast<ListBox *>(&o)) line(f, kind_of(o), o.screen_rect(), text_of(o));
+        if (auto *list = dynamic_cast<ListBox *>(&o))
+            list->rows_in_view([f](int, const std::string &text, const Rect &r) { line(f, "row", r, text); });
         if (Container *inner = o.as_container()) write_objects(f, *inner);
     }
 }
