@@ -99,6 +99,7 @@ void FileView::build()
     rows.selected = [this](int index) { row_focused(index); };
     rows.activated = [this](int index) { row_activated(index); };
     rows.context = [this](int index, int x, int y) { open_context_menu(*this, index, x, y); };
+    rows.text = [this](int index) { return listing_.entries[static_cast<size_t>(index)].shown; };
     rows.text = [this](int index) { return listing_.entries[index].shown; };
     auto list = std::make_unique<ListBox>(Pair{DOWNLEFT}, list_width, list_rows, row_height(), std::move(rows));
     list_ = list.get();
