@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "gui/files/clipboard.h"
+#include "gui/files/label_text.h"
 
 namespace {
 
+using gui::files::as_label;
 using Names = std::vector<std::string>;
 
 class ContextMenuTest : public BrowserTest {
@@ -122,7 +124,7 @@ TEST_F(ContextMenuTest, PastingAFolderIntoItselfIsRefusedWithAReason)
     double_click_row(1);
     choose(0, "Paste");
     CguiScriptCall([this] {
-        EXPECT_TRUE(shows(("Cannot paste the folder " + folder / "album into itself").c_str()));
+        EXPECT_TRUE(shows(as_label("Cannot paste the folder " + folder / "album into itself").c_str()));
         click_on("Close");
     });
     play();
@@ -184,6 +186,19 @@ TEST_F(ContextMenuTest, PropertiesShowTheRegisteredTypesLabel)
     EXPECT_FALSE(shows("Type: C64 picture file"));
 }
 
+TEST_F(ContextMenuTest, ALongNameIsShownOnSeveralLinesWithinTheScreen)
+{
+    std::string name(250, 'n');
+    write_file(folder / name, "");
+    open();
+    choose(4, "Properties");  // before pic.qel
+    play();
+    ASSERT_TRUE(shows(("Name: " + as_label(name)).c_str()));
+    gui::Rect shown = rect_of(("Name: " + as_label(name)).c_str());
+    EXPECT_LE(shown.w, 800);
+    EXPECT_GT(shown.h, 4 * 8);
+}
+
 TEST_F(ContextMenuTest, TheTypesActionGetsTheFullPath)
 {
     static std::string handled;
@@ -201,7 +216,7 @@ TEST_F(ContextMenuTest, AFileGoneSinceTheListingIsReportedNotCopied)
     std::filesystem::remove(folder / "b.txt");
     choose(2, "Properties");
     CguiScriptCall([this] {
-        EXPECT_TRUE(shows((folder / "b.txt: No such file or directory").c_str()));
+        EXPECT_TRUE(shows(as_label(folder / "b.txt: No such file or directory").c_str()));
         click_on("Close");
     });
     play();

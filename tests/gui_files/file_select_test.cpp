@@ -80,6 +80,17 @@ TEST_F(FileSelectTest, ANamePickedInTheListIsTheAnswer)
         << "opened a folder, then picked in it";
 }
 
+TEST_F(FileSelectTest, ANameThatIsNoUtf8IsAnsweredByItsBytes)
+{
+    write_file(folder / "caf\xE9.pcx", "");
+    EXPECT_EQ(select([] {
+                  EXPECT_EQ(listed_names()[4], "caf\xE9.pcx");
+                  click_row(4);
+                  CguiScriptCall([] { click_on("SAVE"); });
+              }),
+              folder / "caf\xE9.pcx");
+}
+
 TEST_F(FileSelectTest, CancelAndEscAnswerNothing)
 {
     EXPECT_EQ(select([] { click_on("~Cancel"); }), "");

@@ -1,5 +1,6 @@
 // Texts from the file system shown through label markup and requesters: every markup character is
-// doubled so that the text shows as it is.
+// doubled so that the text shows as it is, and a long text is broken into lines, so that a long name
+// cannot make a window wider than the screen.
 #ifndef ZORPA_GUI_FILES_LABEL_TEXT_H
 #define ZORPA_GUI_FILES_LABEL_TEXT_H
 
@@ -7,9 +8,12 @@
 
 namespace gui::files {
 
-// For a tag's label: "_", "~" and "#" doubled.
+// Characters (UTF-8 sequences) on one line of a label made by these functions.
+constexpr std::size_t label_line_chars = 60;
+
+// For a tag's label: "_", "~" and "#" doubled, a line break after every label_line_chars characters.
 std::string as_label(const std::string &text);
-// For a requester's message: as_label, and "|" doubled as well.
+// For a requester's message: as as_label, and "|" doubled as well.
 std::string as_request(const std::string &text);
 
 }  // namespace gui::files
