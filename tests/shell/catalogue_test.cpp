@@ -1,0 +1,206 @@
+// The catalogue of palette files: what a scan of ./pals/ lists, the requester when it finds nothing,
+// and the configuration around it. The catalogue of a process only grows, so each test looks at the
+// entries its own scan added.
+#include "shell_test.h"
+
+#include "decode/palette_catalogue.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entry = std::pair<std::string, std::string>; // file name, description
+using Answer = std::function<void()>;
+
+const Answer by_hot_key = [] { CguiScriptText("g"); };
+const Answer by_click = [] { click_on("~Go check the problem"); };
+
+const WindowText error_requester{
+    "Error",
+    {"There is no palette definition files , program will use default one stored inside source code",
+     "~Go check the problem"}};
+
+struct Scan {
+    std::vector<Entry> added;
+    std::vector<WindowText> requesters;
+};
+
+std::vector<WindowText> requesters_seen;
+
+// Notes the window on top, if any, answers it and looks again; a bounded number of times, so that a
+// requester the answer does not close cannot hold the test.
+void note_and_answer(const Answer &answer, int looks_left)
+{
+    if (CguiWindowCount() == 0 || looks_left == 0)
+        return;
+    requesters_seen.push_back(top_window());
+    answer();
+    CguiScriptCall([answer, looks_left] { note_and_answer(answer, looks_left - 1); });
+}
+
+Scan scan(const Answer &answer = by_hot_key)
+{
+    const int before = palette_list_count;
+    requesters_seen.clear();
+    CguiScriptCall([answer] { note_and_answer(answer, 5); });
+    scan_palette_files();
+    play();
+    Scan result{{}, requesters_seen};
+    for (int i = before + 1; i <= palette_list_count; ++i)
+        result.added.emplace_back(palette_list_files.at(i), palette_list_descriptions.at(i));
+    return result;
+}
+
+void write_palette(const std::string &name, const std::string &description)
+{
+    write_file("pals/" + name, "[pal]\nname = " + description + "\n0r = 10\n");
+}
+
+// The palette files that a listing of the folder in its own order gives (what the search matches).
+std::vector<std::string> matching_files_in_directory_order()
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator("pals")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name[0] != '.' && entry.path().extension() == ".ini")
+            names.push_back(name);
+    }
+    return names;
+}
+
+class Catalogue : public ShellTest {};
+
+TEST_F(Catalogue, FindingNoPaletteFileShowsOneErrorRequesterAndSwitchesNoConfiguration)
+{
+    struct Case {
+        const char *why;
+        std::function<void()> make_pals;
+        Answer answer;
+    } cases[] = {
+        {"no pals folder", [] { fs::remove_all("pals"); }, by_hot_key},
+        {"an empty pals folder", [] { fs::create_directory("pals"); }, by_click},
+        {"only a folder named x.ini", [] { fs::create_directories("pals/x.ini"); }, by_hot_key},
+        {"only a hidden file", [] { fs::create_directory("pals"); write_palette(".h.ini", "Hidden"); }, by_click},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all("pals");
+        c.make_pals();
+        set_config_string("kept", "value", "held in memory");
+        const Scan result = scan(c.answer);
+        EXPECT_EQ(result.requesters, std::vector<WindowText>{error_requester});
+        EXPECT_TRUE(result.added.empty());
+        EXPECT_STREQ(get_config_string("kept", "value", ""), "held in memory");
+        EXPECT_EQ(read_file("config.ini").find("held in memory"), std::string::npos)
+            << "./config.ini was left for a palette file, which wrote it back";
+        EXPECT_EQ(CguiWindowCount(), 0);
+    }
+}
+
+TEST_F(Catalogue, ListsEveryPaletteFileInDirectoryOrderEachWithItsOwnDescription)
+{
+    const std::map<std::string, std::string> palettes = {
+        {"pepto.ini", "Pepto's colours"}, {"vice.ini", "The colours of VICE"}, {"a.ini", "First"},
+        {"zz.ini", "Last by name"},       {"m.ini", "Middle"},
+    };
+    for (const auto &[name, description] : palettes)
+        write_palette(name, description);
+    write_palette("notes.txt", "Not a palette file");
+    write_palette(".hidden.ini", "Hidden");
+    fs::create_directory("pals/folder.ini");
+
+    const Scan result = scan();
+    EXPECT_TRUE(result.requesters.empty());
+    EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()),
+              std::set<Entry>(palettes.begin(), palettes.end()));
+    std::vector<std::string> names;
+    for (const Entry &entry : result.added)
+        names.push_back(entry.first);
+    EXPECT_EQ(names, matching_files_in_directory_order()) << "the catalogue keeps the search's order";
+}
+
+TEST_F(Catalogue, AFileWithoutADescriptionOfItsOwnIsCalledPalette)
+{
+    const std::map<std::string, std::string> files = {
+        {"no_key.ini", "[pal]\n0r = 10\n"},
+        {"empty_key.ini", "[pal]\nname =\n"},
+        {"zero_bytes.ini", ""},
+        {"other_section.ini", "[palette]\nname = In another section\n"},
+        {"named.ini", "[PAL]\nNAME = Section and key in capitals\n"},
+        {"hash#name.ini", "[pal]\nname = Read as a plain file\n"},
+    };
+    for (const auto &[name, text] : files)
+        write_file("pals/" + name, text);
+    const std::set<Entry> expected = {
+        {"no_key.ini", "Palette"},
+        {"empty_key.ini", "Palette"},
+        {"zero_bytes.ini", "Palette"},
+        {"other_section.ini", "Palette"},
+        {"named.ini", "Section and key in capitals"},
+        // Allegro reads "file#object" from a datafile only where the datafile part exists.
+        {"hash#name.ini", "Read as a plain file"},
+    };
+    const Scan result = scan();
+    EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()), expected);
+}
+
+TEST_F(Catalogue, AReadOnlyFileIsListed)
+{
+    write_palette("locked.ini", "Read only");
+    fs::permissions("pals/locked.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(scan().added, (std::vector<Entry>{{"locked.ini", "Read only"}}));
+}
+
+TEST_F(Catalogue, MoreThanFiftyOneFilesAreAllListed)
+{
+    std::set<Entry> expected;
+    for (int i = 0; i < 60; ++i) {
+        const std::string number = std::to_string(i);
+        write_palette("p" + number + ".ini", "Palette number " + number);
+        expected.insert({"p" + number + ".ini", "Palette number " + number});
+    }
+    const Scan result = scan();
+    EXPECT_EQ(result.added.size(), 60u);
+    EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()), expected);
+}
+
+TEST_F(Catalogue, ALongDescriptionIsCutTo127CharactersAndALongNameIsRead)
+{
+    const std::string long_description(200, 'd');
+    const std::string long_name = std::string(251, 'n') + ".ini"; // the longest name a folder takes
+    write_palette("long_description.ini", long_description);
+    write_palette(long_name, "Found through a long path");
+    const Scan result = scan();
+    EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()),
+              (std::set<Entry>{{"long_description.ini", std::string(127, 'd')},
+                               {long_name, "Found through a long path"}}));
+}
+
+TEST_F(Catalogue, AfterAScanConfigIniIsCurrentWithItsSettingsAndNoPaletteFileChanged)
+{
+    write_file("config.ini", "[palette]\nname = vice.ini\n");
+    set_config_file("./config.ini");
+    set_config_string("kept", "value", "held in memory");
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
+    for (const char *name : {"builtin.ini", "greys.ini", "pepto.ini", "vice.ini"}) {
+        copy_data_file(std::string("pals/") + name, std::string("pals/") + name);
+        before[name] = {read_file(std::string("pals/") + name), fs::last_write_time(std::string("pals/") + name)};
+    }
+
+    EXPECT_EQ(scan().added.size(), 4u);
+    EXPECT_STREQ(get_config_string("palette", "name", ""), "vice.ini");
+    EXPECT_STREQ(get_config_string("kept", "value", ""), "held in memory");
+    EXPECT_STREQ(get_config_string("pal", "name", "none"), "none") << "a palette file is still current";
+    for (const auto &[name, file] : before) {
+        EXPECT_EQ(read_file("pals/" + name), file.first) << name;
+        EXPECT_EQ(fs::last_write_time("pals/" + name), file.second) << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Test fixture for the viewer shell: the headless toolkit run of each test inside a scratch working
+// directory of its own (with ./pals/ and ./config.ini), and ways to read what the windows show.
+#pragma once
+
+#include "headless.h"
+#include "scratch_directory.h"
+
+#include <allegro.h>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ShellTest : public Headless {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::unique_ptr<ScratchDirectory> scratch_;
+};
+
+// The path of a file of the repository's data folder, and a copy of it in the working directory.
+std::string data_file(const std::string &name);
+void copy_data_file(const std::string &name, const std::string &to = "");
+// The folder of the real sample pictures, or "" when it is absent.
+std::string samples_folder();
+
+// A window as the user reads it: its title and the labels of its objects, depth first.
+struct WindowText {
+    std::string title;
+    std::vector<std::string> labels;
+    bool operator==(const WindowText &other) const;
+};
+void PrintTo(const WindowText &window, std::ostream *out);
+
+// The topmost window; an empty WindowText when there is none.
+WindowText top_window();
+// The titles of the windows on the screen, bottom to top.
+std::vector<std::string> window_titles();
+// The entries of the open drop-down on top: labels, and "-" for a separator.
+std::vector<std::string> menu_entries();
+// Ids of the objects made from text in every window, bottom to top.
+std::vector<int> objects_made_from(const char *text);
+// The id of the object made from text in the window of the given id; 0 when there is none.
+int object_in_window(int window, const char *text);
+
+// Steps that open the menu bar item and then choose the entry in its drop-down.
+void choose(const char *bar_item, const char *entry);
+
+// True when text is drawn in ink somewhere inside area of the screen.
+bool text_drawn(const Box &area, const char *text, gui::Rgb ink);
+// True when the screen shows bitmap with its top-left corner at x, y.
+bool screen_shows(const BITMAP *bitmap, int x, int y);
+// True when the two bitmaps have the same size and pixels (compared as red, green and blue).
+bool same_pixels(const BITMAP *a, const BITMAP *b);
