@@ -148,6 +148,7 @@ TEST_F(ContextMenuTest, DeleteAsksFirst)
     EXPECT_FALSE(exists_at(folder / "pic.qel"));
     EXPECT_FALSE(exists_at(folder / "album"));
     EXPECT_EQ(listed_names(), (Names{"..", "b.txt", "config.ini"}));
+    EXPECT_EQ(focused_name(), "b.txt") << "the focus stays on the deleted entry's row";
 }
 
 TEST_F(ContextMenuTest, TheDeleteKeyDeletesTheFocusedEntryAfterAsking)

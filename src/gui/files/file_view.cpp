@@ -100,7 +100,6 @@ void FileView::build()
     rows.activated = [this](int index) { row_activated(index); };
     rows.context = [this](int index, int x, int y) { open_context_menu(*this, index, x, y); };
     rows.text = [this](int index) { return listing_.entries[static_cast<size_t>(index)].shown; };
-    rows.text = [this](int index) { return listing_.entries[index].shown; };
     auto list = std::make_unique<ListBox>(Pair{DOWNLEFT}, list_width, list_rows, row_height(), std::move(rows));
     list_ = list.get();
     add_object(std::move(list));
@@ -134,7 +133,7 @@ const Entry *FileView::focused() const
 void FileView::go_to(const Location &where, const std::string &focus_name)
 {
     location_ = where;
-    reload(focus_name);
+    list_again(focus_name, 0);
 }
 
 void FileView::go_up()
@@ -149,10 +148,15 @@ void FileView::go_up()
 
 void FileView::reload(const std::string &focus_name)
 {
+    list_again(focus_name, list_->selection());
+}
+
+void FileView::list_again(const std::string &focus_name, int otherwise)
+{
     listing_ = list_location(location_, {options_.masks, options_.datafiles_as_folders});
     where_->set(listing_.error.empty() ? display_name(location_path(location_)) : listing_.error);
     list_->reload();
-    focus_on(focus_name);
+    focus_on(focus_name, otherwise);
 }
 
 void FileView::set_masks(const std::string &masks)
@@ -162,9 +166,9 @@ void FileView::set_masks(const std::string &masks)
     reload(entry ? entry->name : "");
 }
 
-void FileView::focus_on(const std::string &name)
+void FileView::focus_on(const std::string &name, int otherwise)
 {
-    int index = 0;
+    int index = otherwise;
     for (size_t i = 0; i < listing_.entries.size(); ++i)
         if (listing_.entries[i].name == name)
             index = static_cast<int>(i);

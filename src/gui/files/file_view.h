@@ -57,7 +57,8 @@ public:
     // Lists another place; a place that cannot be read is shown with its reason.
     void go_to(const Location &where, const std::string &focus_name = "");
     void go_up();
-    // Lists the place again, the focus on the entry of that name when there is one.
+    // Lists the place again, the focus on the entry of that name when there is one, else on the row
+    // it was on.
     void reload(const std::string &focus_name = "");
     void set_masks(const std::string &masks);
 
@@ -67,7 +68,8 @@ private:
     void select_row(int index);
     void show_row(int index, bool by_user);
     void row_activated(int index);
-    void focus_on(const std::string &name);
+    void list_again(const std::string &focus_name, int otherwise);
+    void focus_on(const std::string &name, int otherwise);
 
     Location location_;
     ViewOptions options_;
