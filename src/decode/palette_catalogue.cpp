@@ -45,11 +45,12 @@ void collect_names()
     al_findclose(&record);
 }
 
-// Every description is read from its own file, made Allegro's configuration in turn (replaced, not
-// stacked). A name of any length fits the path; a description longer than 127 characters is cut.
-void read_descriptions()
+// Every description from index first on is read from its own file, made Allegro's configuration in
+// turn (replaced, not stacked). A name of any length fits the path; a description longer than 127
+// characters is cut.
+void read_descriptions(int first)
 {
-    for (int i = 1; i <= palette_list_count; i++) {
+    for (int i = first; i <= palette_list_count; i++) {
         const std::string path = std::string("pals/") + palette_list_files[i];
         set_config_file(path.c_str());
         char *description = new_text(get_config_string("pal", "name", "Palette"), description_size);
@@ -60,14 +61,16 @@ void read_descriptions()
 
 } // namespace
 
+// The viewer scans once per run; a further scan appends what it finds, keeping both lists in step.
 void scan_palette_files()
 {
+    const int first = palette_list_count + 1;
     collect_names();
-    if (palette_list_count == 0) {
+    if (palette_list_count < first) {
         Req("Error", "There is no palette definition files , program will use default one stored inside "
                      "source code|~Go check the problem");
         return;
     }
-    read_descriptions();
+    read_descriptions(first);
     set_config_file("./config.ini");
 }

@@ -203,4 +203,17 @@ TEST_F(Catalogue, AfterAScanConfigIniIsCurrentWithItsSettingsAndNoPaletteFileCha
     }
 }
 
+TEST_F(Catalogue, EachScanAddsTheEntriesOfWhatItFinds)
+{
+    write_palette("first.ini", "First scan");
+    EXPECT_EQ(scan().added, (std::vector<Entry>{{"first.ini", "First scan"}}));
+    fs::remove("pals/first.ini");
+    write_palette("second.ini", "Second scan");
+    const Scan second = scan();
+    EXPECT_TRUE(second.requesters.empty());
+    EXPECT_EQ(second.added, (std::vector<Entry>{{"second.ini", "Second scan"}}));
+    fs::remove("pals/second.ini");
+    EXPECT_EQ(scan().requesters, std::vector<WindowText>{error_requester}) << "an empty folder after a full one";
+}
+
 } // namespace
