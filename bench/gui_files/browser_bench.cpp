@@ -16,6 +16,7 @@
 #include "cgui_input.h"
 #include "draw.h"
 #include "instance.h"
+#include "temp_folder.h"
 #include "window.h"
 
 namespace fs = std::filesystem;
@@ -44,31 +45,23 @@ void viewer(void *, char *)
 
 // The folder: names that sort first for the rows the focus moves over (two of each kind, linked to
 // one file each), then 10,000 text files.
-class BigFolder {
+class BigFolder : public TempFolder {
 public:
     BigFolder()
     {
-        std::string pattern = (fs::temp_directory_path() / "zorpa-browser-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path_ = pattern;
+        const std::string &folder = path();
         picture = create_bitmap(320, 200);
         clear_to_color(picture, makecol(90, 60, 200));
-        save_pcx((path_ + "/0a.pcx").c_str(), picture, nullptr);
-        fs::create_hard_link(path_ + "/0a.pcx", path_ + "/0b.pcx");
-        std::ofstream(path_ + "/1a.qel") << std::string(9002, '\x55');
-        fs::create_hard_link(path_ + "/1a.qel", path_ + "/1b.qel");
+        save_pcx((folder + "/0a.pcx").c_str(), picture, nullptr);
+        fs::create_hard_link(folder + "/0a.pcx", folder + "/0b.pcx");
+        std::ofstream(folder + "/1a.qel") << std::string(9002, '\x55');
+        fs::create_hard_link(folder + "/1a.qel", folder + "/1b.qel");
         for (int i = 0; i < file_count; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "%s%05d.txt", i % 2 ? "Notes" : "notes", (i * 7919) % file_count);
-            std::ofstream(path_ + "/" + name) << i;
+            std::ofstream(folder + "/" + name) << i;
         }
     }
-    ~BigFolder() { fs::remove_all(path_); }
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 void close_all_windows()

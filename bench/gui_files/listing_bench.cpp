@@ -1,6 +1,7 @@
 // How long the file browser takes to list a folder of 10,000 files: reading with the sizes and dates,
 // then sorting; and the sort alone.
 #include "gui/files/listing.h"
+#include "temp_folder.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
@@ -9,11 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <random>
 
-namespace fs = std::filesystem;
 using namespace gui::files;
 
 namespace {
@@ -21,27 +20,18 @@ namespace {
 constexpr int file_count = 10000;
 
 // A temporary folder of file_count small files with mixed-case names in no particular order.
-class BigFolder {
+class BigFolder : public TempFolder {
 public:
     BigFolder()
     {
-        std::string pattern = (fs::temp_directory_path() / "zorpa-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path_ = pattern;
         std::mt19937 random(1);
         for (int i = 0; i < file_count; ++i) {
             char name[40];
             std::snprintf(name, sizeof name, "%s_%08x.%s", i % 2 ? "Pic" : "pic",
                           static_cast<unsigned>(random()), i % 3 ? "qel" : "PCX");
-            std::ofstream(path_ + "/" + name) << i;
+            std::ofstream(path() + "/" + name) << i;
         }
     }
-    ~BigFolder() { fs::remove_all(path_); }
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 const BigFolder &big_folder()

@@ -15,25 +15,16 @@ using namespace gui::files;
 
 namespace {
 
-ListBox *list_in(Object *object)
+// The first object of type T in the tree from object, itself included.
+template <class T>
+T *first_in(Object *object)
 {
-    if (auto *list = dynamic_cast<ListBox *>(object))
-        return list;
+    if (auto *found = dynamic_cast<T *>(object))
+        return found;
     if (Container *container = object->as_container())
         for (const auto &child : container->children())
-            if (ListBox *list = list_in(child.get()))
-                return list;
-    return nullptr;
-}
-
-FileView *view_in(Object *object)
-{
-    if (auto *view = dynamic_cast<FileView *>(object))
-        return view;
-    if (Container *container = object->as_container())
-        for (const auto &child : container->children())
-            if (FileView *view = view_in(child.get()))
-                return view;
+            if (T *found = first_in<T>(child.get()))
+                return found;
     return nullptr;
 }
 
@@ -71,7 +62,7 @@ FileView *top_view()
     Instance *in = instance();
     if (!in || in->windows.empty())
         return nullptr;
-    return view_in(in->windows.back().get());
+    return first_in<FileView>(in->windows.back().get());
 }
 
 std::vector<std::string> listed_names()
@@ -99,7 +90,7 @@ std::string shown_path()
 Rect row_rect(int index)
 {
     FileView *view = top_view();
-    ListBox *list = view ? list_in(view) : nullptr;
+    ListBox *list = view ? first_in<ListBox>(view) : nullptr;
     EXPECT_NE(list, nullptr) << "no file list on the screen";
     if (!list)
         return {};
