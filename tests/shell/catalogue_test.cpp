@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Entry = std::pair<std::string, std::string>; // file name, description
-using Answer = std::function<void()>;
 
 const Answer by_hot_key = [] { CguiScriptText("g"); };
 const Answer by_click = [] { click_on("~Go check the problem"); };
@@ -31,31 +30,21 @@ struct Scan {
     std::vector<WindowText> requesters;
 };
 
-std::vector<WindowText> requesters_seen;
-
-// Notes the window on top, if any, answers it and looks again; a bounded number of times, so that a
-// requester the answer does not close cannot hold the test.
-void note_and_answer(const Answer &answer, int looks_left)
-{
-    if (CguiWindowCount() == 0 || looks_left == 0)
-        return;
-    requesters_seen.push_back(top_window());
-    answer();
-    CguiScriptCall([answer, looks_left] { note_and_answer(answer, looks_left - 1); });
-}
-
-Scan scan(const Answer &answer = by_hot_key)
+// Runs a scan, answering the requesters it shows with answers.
+Scan scan(std::vector<Answer> answers = {})
 {
     const int before = palette_list_count;
-    requesters_seen.clear();
-    CguiScriptCall([answer] { note_and_answer(answer, 5); });
+    Scan result;
+    note_and_answer(std::move(answers), &result.requesters);
     scan_palette_files();
     play();
-    Scan result{{}, requesters_seen};
     for (int i = before + 1; i <= palette_list_count; ++i)
         result.added.emplace_back(palette_list_files.at(i), palette_list_descriptions.at(i));
     return result;
 }
+
+// What is on the screen once a scan found files: nothing, and no requester came before.
+const std::vector<WindowText> nothing_shown{WindowText{}};
 
 void write_palette(const std::string &name, const std::string &description)
 {
@@ -93,13 +82,12 @@ TEST_F(Catalogue, FindingNoPaletteFileShowsOneErrorRequesterAndSwitchesNoConfigu
         fs::remove_all("pals");
         c.make_pals();
         set_config_string("kept", "value", "held in memory");
-        const Scan result = scan(c.answer);
-        EXPECT_EQ(result.requesters, std::vector<WindowText>{error_requester});
+        const Scan result = scan({c.answer});
+        EXPECT_EQ(result.requesters, (std::vector<WindowText>{error_requester, WindowText{}}));
         EXPECT_TRUE(result.added.empty());
         EXPECT_STREQ(get_config_string("kept", "value", ""), "held in memory");
         EXPECT_EQ(read_file("config.ini").find("held in memory"), std::string::npos)
             << "./config.ini was left for a palette file, which wrote it back";
-        EXPECT_EQ(CguiWindowCount(), 0);
     }
 }
 
@@ -116,7 +104,7 @@ TEST_F(Catalogue, ListsEveryPaletteFileInDirectoryOrderEachWithItsOwnDescription
     fs::create_directory("pals/folder.ini");
 
     const Scan result = scan();
-    EXPECT_TRUE(result.requesters.empty());
+    EXPECT_EQ(result.requesters, nothing_shown);
     EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()),
               std::set<Entry>(palettes.begin(), palettes.end()));
     std::vector<std::string> names;
@@ -210,10 +198,11 @@ TEST_F(Catalogue, EachScanAddsTheEntriesOfWhatItFinds)
     fs::remove("pals/first.ini");
     write_palette("second.ini", "Second scan");
     const Scan second = scan();
-    EXPECT_TRUE(second.requesters.empty());
+    EXPECT_EQ(second.requesters, nothing_shown);
     EXPECT_EQ(second.added, (std::vector<Entry>{{"second.ini", "Second scan"}}));
     fs::remove("pals/second.ini");
-    EXPECT_EQ(scan().requesters, std::vector<WindowText>{error_requester}) << "an empty folder after a full one";
+    EXPECT_EQ(scan({by_hot_key}).requesters, (std::vector<WindowText>{error_requester, WindowText{}}))
+        << "an empty folder after a full one";
 }
 
 } // namespace

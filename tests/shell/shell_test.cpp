@@ -5,8 +5,13 @@
 #include "window.h"
 
 #include <filesystem>
-#include <functional>
+#include <malloc.h>
 #include <ostream>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -122,10 +127,31 @@ int object_in_window(int window, const char *text)
     return id;
 }
 
+void note_and_answer(std::vector<Answer> answers, std::vector<WindowText> *seen)
+{
+    CguiScriptCall([answers = std::move(answers), seen]() mutable {
+        seen->push_back(top_window());
+        if (answers.empty())
+            return;
+        answers.front()();
+        answers.erase(answers.begin());
+        note_and_answer(std::move(answers), seen);
+    });
+}
+
 void choose(const char *bar_item, const char *entry)
 {
     click_on(bar_item);
     CguiScriptCall([entry] { click_on(entry); });
+}
+
+std::size_t heap_in_use()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 bool text_drawn(const Box &area, const char *text, gui::Rgb ink)

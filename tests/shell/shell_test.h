@@ -6,6 +6,8 @@
 #include "scratch_directory.h"
 
 #include <allegro.h>
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -45,8 +47,17 @@ std::vector<int> objects_made_from(const char *text);
 // The id of the object made from text in the window of the given id; 0 when there is none.
 int object_in_window(int window, const char *text);
 
+// Script steps for what a callback may show: at each step, whichever event loop runs it, the window on
+// top is noted in *seen and answered with the next of answers; once they are used up, the window on
+// top is noted once more. A requester shows as the window on top inside its own loop.
+using Answer = std::function<void()>;
+void note_and_answer(std::vector<Answer> answers, std::vector<WindowText> *seen);
+
 // Steps that open the menu bar item and then choose the entry in its drop-down.
 void choose(const char *bar_item, const char *entry);
+
+// Bytes the process has allocated and not released.
+std::size_t heap_in_use();
 
 // True when text is drawn in ink somewhere inside area of the screen.
 bool text_drawn(const Box &area, const char *text, gui::Rgb ink);
