@@ -146,7 +146,9 @@ void draw_label(BITMAP *bmp, const Label &label, int x, int y, int colour, const
                 if (const Image *image = find_image(owner, run.text)) draw_image(bmp, *image, px, y);
             } else {
                 textout_ex(bmp, font, run.text.c_str(), px, text_y, colour, -1);
-                if (run.kind == Run::HotChar) hline(bmp, px, text_y + text_height(font), px + s.w - 1, colour);
+                // A character the font shows with no width gets no underline either.
+                if (run.kind == Run::HotChar && s.w > 0)
+                    hline(bmp, px, text_y + text_height(font), px + s.w - 1, colour);
             }
             px += s.w;
         }

@@ -72,6 +72,27 @@ TEST(Markup, MatchesItsHotKeyByLetterOrKeyCode) {
     EXPECT_FALSE(gui::parse_label("none").matches({KEY_N, 'n', 0}));
 }
 
+// A lone UTF-8 continuation byte is a character of no width in the font: its underline would stick out
+// to the left of the label.
+TEST(Markup, DrawsNothingOutsideItsSize) {
+    start_headless_allegro();
+    const char *texts[] = {"~\x80", "a~\x80_~b", "~\x80~\x80x"};
+    BITMAP *bmp = create_bitmap(64, 64);
+    ASSERT_NE(bmp, nullptr);
+    for (const char *text : texts) {
+        gui::Label label = gui::parse_label(text);
+        gui::Size size = gui::measure_label(label, nullptr);
+        clear_to_color(bmp, 0);
+        gui::draw_label(bmp, label, 8, 8, makecol(255, 255, 255), nullptr);
+        int outside = 0;
+        for (int y = 0; y < bmp->h; ++y)
+            for (int x = 0; x < bmp->w; ++x)
+                if (getpixel(bmp, x, y) && !(x >= 8 && x < 8 + size.w && y >= 8 && y < 8 + size.h)) ++outside;
+        EXPECT_EQ(outside, 0) << text;
+    }
+    destroy_bitmap(bmp);
+}
+
 class MarkupOnScreen : public Headless {};
 
 TEST_F(MarkupOnScreen, UnderlinesTheHotKeyOnly) {
