@@ -8,6 +8,7 @@
 #include "files/browser_run.h"
 #include "input.h"
 #include "instance.h"
+#include "trace.h"
 
 namespace gui {
 
@@ -66,4 +67,5 @@ void DeInitCgui(void) {
     files::stop_file_browser();
     flush_config_file();
     if (keyboard_driver) clear_keybuf();
+    write_trace();
 }

@@ -53,15 +53,17 @@ void write_objects(std::FILE *f, Container &c) {
 void write_trace() {
     static const char *path = std::getenv("ZORPA_UI_TRACE");
     Instance *in = instance();
-    if (!path || !in) return;
+    if (!path) return;
     const std::string partial = std::string(path) + ".partial";
     std::FILE *f = std::fopen(partial.c_str(), "w");
     if (!f) return;
-    for (const auto &w : in->windows) {
-        line(f, "window", w->title_bar(), w->title);
-        write_objects(f, *w);
+    if (in) {
+        for (const auto &w : in->windows) {
+            line(f, "window", w->title_bar(), w->title);
+            write_objects(f, *w);
+        }
+        for (const auto &menu : in->menus) write_objects(f, *menu);
     }
-    for (const auto &menu : in->menus) write_objects(f, *menu);
     std::fclose(f);
     std::rename(partial.c_str(), path);
 }

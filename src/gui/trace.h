@@ -3,7 +3,8 @@
 // window and per object in view, bottom to top, each "kind<TAB>x<TAB>y<TAB>width<TAB>height<TAB>text"
 // in screen pixels. Kinds: window (its title bar), menubar, menuitem, button, tag, editbox (its label;
 // a seventh column holds the text being edited), tab, list (the text is the selected row's number),
-// row (a list's row in view, after its list), text, object. Without the variable nothing is written.
+// row (a list's row in view, after its list), text, object. While the toolkit is shut down the file is
+// empty. Without the variable nothing is written.
 #ifndef ZORPA_GUI_TRACE_H
 #define ZORPA_GUI_TRACE_H
 

@@ -27,6 +27,7 @@ class Thing:
     w: int
     h: int
     text: str
+    value: str = ""  # an edit box's text
 
     @property
     def centre(self):
@@ -106,7 +107,7 @@ class Viewer:
         for line in lines:
             parts = line.split("\t")
             if len(parts) >= 6:
-                found.append(Thing(parts[0], *map(int, parts[1:5]), "\t".join(parts[5:])))
+                found.append(Thing(parts[0], *map(int, parts[1:5]), parts[5], "\t".join(parts[6:])))
         return found
 
     def find_all(self, text=None, kind=None):
@@ -197,18 +198,10 @@ class Viewer:
         image = image or self.screenshot()
         return image.crop((thing.x, thing.y, thing.x + thing.w, thing.y + thing.h))
 
-    def allegro_window(self):
-        """The position and size of the viewer's X window."""
-        out = subprocess.run(["xwininfo", "-display", self.x.display, "-root", "-children"],
-                             capture_output=True, text=True, check=True).stdout
-        for line in out.splitlines():
-            line = line.strip()
-            if line.startswith("0x") and "+" in line:
-                size, x, y = line.split()[-2].split("+")[0], *line.split()[-2].split("+")[1:3]
-                w, h = map(int, size.split("x"))
-                if w > 1 and h > 1:
-                    return int(x), int(y), w, h
-        raise AssertionError("no window of the viewer")
+    @staticmethod
+    def small_screen_origin(width, height, shot):
+        """Allegro's X11 full-screen driver shows a smaller mode centred on the X screen."""
+        return (shot.width - width) // 2, (shot.height - height) // 2
 
     # The process
 
