@@ -23,7 +23,7 @@ namespace gui::files {
 
 namespace {
 
-const int list_width = 430;
+const int list_width = 360;
 const int list_rows = 16;
 const int icon_cell = 20;   // a 16-pixel icon and its gap
 const int size_column = 72;
