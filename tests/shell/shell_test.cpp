@@ -1,5 +1,8 @@
 #include "shell_test.h"
 
+#include "preview_pane.h"
+
+#include "build.h"
 #include "instance.h"
 #include "menu.h"
 #include "window.h"
@@ -41,6 +44,39 @@ void copy_data_file(const std::string &name, const std::string &to)
 std::string samples_folder()
 {
     return fs::is_directory(ZORPA_SAMPLES_DIR) ? ZORPA_SAMPLES_DIR : "";
+}
+
+int open_pane_window(int x, int y)
+{
+    MkDialogue(ADAPTIVE, "Preview", W_FLOATING);
+    SetWindowPosition(x, y);
+    const int pane = StartContainer(DOWNLEFT, ADAPTIVE, "", 0);
+    EndContainer();
+    DisplayWin();
+    return pane;
+}
+
+void preview_in(int pane, const std::string &path)
+{
+    gui::Container *container = gui::instance()->find(pane)->as_container();
+    container->clear();
+    {
+        gui::TargetScope scope(container);
+        std::vector<char> copy(path.begin(), path.end());
+        copy.push_back('\0');
+        preview_picture(nullptr, copy.data());
+    }
+    container->window()->relayout();
+    CguiScriptWaitIdle();
+    play();
+}
+
+BITMAP *pane_picture(int pane)
+{
+    gui::Object *container = gui::instance()->find(pane);
+    const int tag = object_in_window(container->window()->id(), "#preview");
+    const gui::Image *image = tag ? gui::find_image(gui::instance()->find(tag), "preview") : nullptr;
+    return image ? image->bmp : nullptr;
 }
 
 bool WindowText::operator==(const WindowText &other) const

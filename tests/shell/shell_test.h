@@ -28,6 +28,15 @@ void copy_data_file(const std::string &name, const std::string &to = "");
 // The folder of the real sample pictures, or "" when it is absent.
 std::string samples_folder();
 
+// A floating window with its top-left corner at x, y holding an empty pane, as a file manager's preview
+// window does; returns the pane's id.
+int open_pane_window(int x, int y);
+// Fills the pane as a file manager does when its focus moves onto the picture file at path, and lets
+// the event loop draw it.
+void preview_in(int pane, const std::string &path);
+// The bitmap that the pane's "#preview" tag shows; null when there is none.
+BITMAP *pane_picture(int pane);
+
 // A window as the user reads it: its title and the labels of its objects, depth first.
 struct WindowText {
     std::string title;
