@@ -29,6 +29,9 @@ void CguiScriptWaitIdle(void);
 void CguiScriptCall(std::function<void()> fn);
 void CguiScriptClear(void);
 int CguiScriptPending(void);
+// With on set, the loop plays the script on a real display too, in place of the mouse and the
+// keyboard (a soak run of the real screen modes). Call it before InitCgui.
+void CguiScriptOnDisplay(int on);
 
 // The id of the object whose label (or window title) was made from text, searching the open menus
 // from the innermost, then the windows from the top; 0 when there is none.

@@ -2,6 +2,7 @@
 // 1 ms tick for the time.
 #include <allegro.h>
 
+#include "cgui_input.h"
 #include "input.h"
 #include "style.h"
 
@@ -99,6 +100,12 @@ InputSource &allegro_input() {
     return *source;
 }
 
-InputSource &input() { return headless() ? script_input() : allegro_input(); }
+namespace {
+bool script_on_display = false;
+}  // namespace
+
+InputSource &input() { return headless() || script_on_display ? script_input() : allegro_input(); }
 
 }  // namespace gui
+
+void CguiScriptOnDisplay(int on) { gui::script_on_display = on != 0; }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The soak run: 10,000 previews, 1,000 openings and closings of every window, 1,000 full-screen views,
+# on a private Xvfb, in a fresh working folder laid out as the viewer's. Prints the process's memory and
+# stack at the start and the end of each phase.
+# Arguments: the build folder (default build), then any options of zorpa_soak (e.g. --previews 100).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$top/build}
+shift || true
+. "$top/scripts/lib/xvfb.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zorpa-soak-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+# The pictures sort first among the files, so the focus moves over pictures only.
+cp -r "$top/data/." "$work/"
+for picture in "$work"/*.qel; do
+  mv "$picture" "$work/0-$(basename "$picture")"
+done
+samples="$top/../shared/samples"
+if [ -d "$samples" ]; then
+  for picture in "$samples"/*; do
+    case $picture in *.ppm|*/LICENSE|*/README.md) continue ;; esac
+    name=$(basename "$picture")
+    ln -s "$picture" "$work/0-${name%.*}.qel"
+  done
+fi
+
+start_xvfb 800x600x24
+trap 'kill "$ZORPA_XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+"$build/tools/soak/zorpa_soak" "$@"
