@@ -17,7 +17,6 @@
 
 namespace {
 
-const WindowText main_panel{"ZORPA main panel", {"File", "Configuration", "Help"}};
 const WindowText quit_requester{"Really quit?", {"~Yes ", "~No"}};
 
 std::vector<int> windows_titled(const std::string &title)
@@ -34,19 +33,6 @@ std::vector<std::string> sorted_titles()
     std::vector<std::string> titles = window_titles();
     std::sort(titles.begin(), titles.end());
     return titles;
-}
-
-// A window opens centred on the pointer, so over the panel's menus: the user drags it aside.
-void drag_top_window_aside()
-{
-    CguiScriptCall([] {
-        const gui::Rect title = gui::instance()->windows.back()->title_bar();
-        CguiScriptMove(title.x + 10, title.y + title.h / 2);
-        CguiScriptPress(1);
-        CguiScriptMove(title.x + 110, title.y + 150);
-        CguiScriptMove(title.x + 210, title.y + 300);
-        CguiScriptRelease(1);
-    });
 }
 
 int shortcut_width(const char *entry)
@@ -78,7 +64,7 @@ protected:
 TEST_F(MainPanel, IsOneWindowAtTheTopLeftWithItsThreeMenusLeftToRight)
 {
     EXPECT_EQ(window_titles(), std::vector<std::string>{"ZORPA main panel"});
-    EXPECT_EQ(top_window(), main_panel);
+    EXPECT_EQ(top_window(), main_panel_window);
     const Box window = box_of("ZORPA main panel");
     EXPECT_EQ(window.x, 1);
     EXPECT_EQ(window.y, 1);
@@ -230,7 +216,7 @@ TEST_F(MainPanel, QuitAnsweredNoKeepsTheViewerGoing)
         choose("File", "Quit");
         note_and_answer({no.answer}, &seen);
         play();
-        EXPECT_EQ(seen, (std::vector<WindowText>{quit_requester, main_panel}));
+        EXPECT_EQ(seen, (std::vector<WindowText>{quit_requester, main_panel_window}));
         EXPECT_EQ(window_titles(), std::vector<std::string>{"ZORPA main panel"});
     }
 }
@@ -241,7 +227,7 @@ TEST_F(MainPanel, EscInTheQuitRequesterDoesNothing)
     choose("File", "Quit");
     note_and_answer({[] { CguiScriptKey(KEY_ESC, 27); }, no_answers[1].answer}, &seen);
     play();
-    EXPECT_EQ(seen, (std::vector<WindowText>{quit_requester, quit_requester, main_panel}));
+    EXPECT_EQ(seen, (std::vector<WindowText>{quit_requester, quit_requester, main_panel_window}));
 }
 
 TEST_F(MainPanel, QuitAnsweredYesEndsTheProcessWithStatusZero)

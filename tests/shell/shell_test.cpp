@@ -79,6 +79,8 @@ BITMAP *pane_picture(int pane)
     return image ? image->bmp : nullptr;
 }
 
+const WindowText main_panel_window{"ZORPA main panel", {"File", "Configuration", "Help"}};
+
 bool WindowText::operator==(const WindowText &other) const
 {
     return title == other.title && labels == other.labels;
@@ -179,6 +181,19 @@ void choose(const char *bar_item, const char *entry)
 {
     click_on(bar_item);
     CguiScriptCall([entry] { click_on(entry); });
+}
+
+void drag_top_window_aside(int dx, int dy)
+{
+    CguiScriptCall([dx, dy] {
+        const gui::Rect title = gui::instance()->windows.back()->title_bar();
+        const int x = title.x + 10, y = title.y + title.h / 2;
+        CguiScriptMove(x, y);
+        CguiScriptPress(1);
+        CguiScriptMove(x + dx / 2, y + dy / 2);
+        CguiScriptMove(x + dx, y + dy);
+        CguiScriptRelease(1);
+    });
 }
 
 std::size_t heap_in_use()

@@ -45,6 +45,8 @@ struct WindowText {
 };
 void PrintTo(const WindowText &window, std::ostream *out);
 
+extern const WindowText main_panel_window;
+
 // The topmost window; an empty WindowText when there is none.
 WindowText top_window();
 // The titles of the windows on the screen, bottom to top.
@@ -67,6 +69,10 @@ void choose(const char *bar_item, const char *entry);
 
 // Bytes the process has allocated and not released.
 std::size_t heap_in_use();
+
+// A window opens centred on the pointer, so over the main panel's menus: steps that drag the window on
+// top aside by dx, dy, as the user does.
+void drag_top_window_aside(int dx = 200, int dy = 300);
 
 // True when text is drawn in ink somewhere inside area of the screen.
 bool text_drawn(const Box &area, const char *text, gui::Rgb ink);
