@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -17,15 +18,19 @@ namespace {
 constexpr int name_size = 512;
 constexpr int description_size = 128;
 
+// The buffers that both lists point to; they live as long as the lists.
+std::vector<std::unique_ptr<char[]>> texts;
+
 // A copy of text in a new buffer of the given size, cut to fit; null when no memory can be had.
 char *new_text(const char *text, int size)
 {
-    char *buffer = new (std::nothrow) char[size];
-    if (buffer) {
-        std::strncpy(buffer, text, size - 1);
-        buffer[size - 1] = '\0';
-    }
-    return buffer;
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]);
+    if (!buffer)
+        return nullptr;
+    std::strncpy(buffer.get(), text, size - 1);
+    buffer[size - 1] = '\0';
+    texts.push_back(std::move(buffer));
+    return texts.back().get();
 }
 
 // Collects the names first and closes the search before any palette file is read. Beyond the first 51
