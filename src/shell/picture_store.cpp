@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+// Never destroyed: the pictures still kept at exit stay reachable through it, not leaked.
 static std::vector<BITMAP *> &kept()
 {
-    static std::vector<BITMAP *> pictures;
-    return pictures;
+    static auto *pictures = new std::vector<BITMAP *>;
+    return *pictures;
 }
 
 void keep_picture(BITMAP *picture)
