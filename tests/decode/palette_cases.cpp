@@ -90,6 +90,12 @@ std::vector<PaletteCase> palette_cases()
          {}},
         {"LongestNameFits", config_naming(LONGEST_NAME),
          {{LONGEST_NAME, "[pal]\nname = Longest\n1b = 0\n"}}, "Longest", {{1, 'b', 0}}},
+        // Allegro's reader would never return on these bytes: the file counts as unreadable.
+        {"TextThatStallsAllegroGivesBuiltinPalette", config_naming("stalls.ini"),
+         {{"stalls.ini", "[pal]\nname = Stalls \xFD\xBF\xBF\xBF\xBF\xBF\n2r = ff\n"}}, FALLBACK, {}},
+        {"StallingTextAnywhereInTheFile", config_naming("tail.ini"),
+         {{"tail.ini", "[pal]\nname = Tail\n2r = ff\n[other]\n\xFF\x81\x81\x81\x81\x81\x81\x81\n"}}, FALLBACK,
+         {}},
         // Neither the file named nor the one its cut-down path would name is read.
         {"TooLongNameGivesBuiltinPalette", config_naming(TOO_LONG_NAME),
          {{TOO_LONG_NAME, "[pal]\nname = Too long\n1b = 0\n"},
