@@ -253,14 +253,17 @@ public:
             later([this] { times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started_).count()); });
         };
     }
+    void reserve(int previews) { times_.reserve(static_cast<size_t>(std::max(previews, 0))); }
     void print() const
     {
         if (times_.empty())
             return;
         std::vector<double> sorted = times_;
         std::sort(sorted.begin(), sorted.end());
-        std::printf("preview latency: %.3f ms median, %.3f ms at the 99th percentile, %.3f ms worst (%zu previews)\n",
-                    sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(), sorted.size());
+        std::printf("preview latency median: %.3f ms\n", sorted[sorted.size() / 2]);
+        std::printf("preview latency 99th percentile: %.3f ms\n", sorted[sorted.size() * 99 / 100]);
+        std::printf("preview latency worst: %.3f ms\n", sorted.back());
+        std::printf("previews timed: %zu\n", sorted.size());
     }
 
 private:
@@ -376,6 +379,7 @@ int main(int argc, char **argv)
     start_viewer(options);
     set_config_string("File-manager", "Show-preview", "1");
     PreviewClock clock;
+    clock.reserve(options.previews);   // so that its figures do not show in the heap's
     const Phases phases = std::make_shared<const std::vector<Phase>>(all_phases(options, clock));
     CguiScriptMove(400, 300);
     later([phases] { play_rounds(phases, 0, 0, {}); });
