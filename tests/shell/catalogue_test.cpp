@@ -17,8 +17,8 @@ namespace {
 
 using Entry = std::pair<std::string, std::string>; // file name, description
 
-const Answer by_hot_key = [] { CguiScriptText("g"); };
-const Answer by_click = [] { click_on("~Go check the problem"); };
+const std::vector<NamedAnswer> go_check = click_or_hot_key("~Go check the problem", "g");
+const Answer by_click = go_check[0].answer, by_hot_key = go_check[1].answer;
 
 const WindowText error_requester{
     "Error",

@@ -55,6 +55,16 @@ void erase(int characters)
         CguiScriptKey(KEY_BACKSPACE, 8);
 }
 
+// Replaces the last characters of the top panel's "Filename" box by typed and presses its "Save".
+void save_with_filename(int erased, const char *typed)
+{
+    edit_filename(top_window_id());
+    erase(erased);
+    CguiScriptText(typed);
+    CguiScriptCall([] { click_on("Save"); });
+    play();
+}
+
 // The value of [palette] name in ./config.ini on disk; "(none)" without one.
 std::string saved_palette_name()
 {
@@ -219,12 +229,8 @@ TEST_F(ConfigPanel, SaveWritesTheNameToConfigIniAtOnceAndClosesThePanel)
         SCOPED_TRACE(c.why);
         use_config("[palette]\nname = vice.ini\n");
         fs::remove("config.ini"); // held in memory only, until the panel writes it
-        const int panel = open_panel();
-        edit_filename(panel);
-        erase(c.erased);
-        CguiScriptText(c.typed);
-        CguiScriptCall([] { click_on("Save"); });
-        play();
+        open_panel();
+        save_with_filename(c.erased, c.typed);
         EXPECT_EQ(saved_palette_name(), c.saved);
         EXPECT_EQ(window_titles(), std::vector<std::string>{"ZORPA main panel"});
     }
@@ -235,25 +241,15 @@ TEST_F(ConfigPanel, SaveWritesTheNameToConfigIniAtOnceAndClosesThePanel)
 TEST_F(ConfigPanel, TheSavedPaletteAppliesToTheNextDecode)
 {
     copy_data_file("zorpa.qel");
-    edit_filename(open_panel());
-    erase(8);
-    CguiScriptText("greys.ini");
-    CguiScriptCall([] { click_on("Save"); });
-    play();
+    open_panel();
+    save_with_filename(8, "greys.ini");
     destroy_bitmap(load_hires_picture("zorpa.qel"));
     EXPECT_STREQ(palette_description, "Grey levels of the built-in palette");
 }
 
 TEST_F(ConfigPanel, ResetAnsweredNoLeavesConfigIni)
 {
-    const struct Case {
-        const char *how;
-        Answer answer;
-    } cases[] = {
-        {"a click on No", [] { click_on("~No"); }},
-        {"the key n", [] { CguiScriptText("n"); }},
-    };
-    for (const Case &c : cases) {
+    for (const NamedAnswer &c : click_or_hot_key("~No", "n")) {
         SCOPED_TRACE(c.how);
         const std::string before = read_file("config.ini");
         EXPECT_EQ(reset({c.answer}), (std::vector<WindowText>{sure_requester, main_panel_window}));

@@ -196,21 +196,12 @@ TEST_F(MainPanel, WithoutALogoInFontsDatTheAboutWindowShowsAPlaceholder)
     }
 }
 
-const struct Answers {
-    const char *how;
-    Answer answer;
-} no_answers[] = {
-    {"a click on No", [] { click_on("~No"); }},
-    {"the key n", [] { CguiScriptText("n"); }},
-},
-  yes_answers[] = {
-      {"a click on Yes", [] { click_on("~Yes "); }},
-      {"the key y", [] { CguiScriptText("y"); }},
-};
+const std::vector<NamedAnswer> no_answers = click_or_hot_key("~No", "n");
+const std::vector<NamedAnswer> yes_answers = click_or_hot_key("~Yes ", "y");
 
 TEST_F(MainPanel, QuitAnsweredNoKeepsTheViewerGoing)
 {
-    for (const Answers &no : no_answers) {
+    for (const NamedAnswer &no : no_answers) {
         SCOPED_TRACE(no.how);
         std::vector<WindowText> seen;
         choose("File", "Quit");
@@ -232,7 +223,7 @@ TEST_F(MainPanel, EscInTheQuitRequesterDoesNothing)
 
 TEST_F(MainPanel, QuitAnsweredYesEndsTheProcessWithStatusZero)
 {
-    for (const Answers &yes : yes_answers) {
+    for (const NamedAnswer &yes : yes_answers) {
         SCOPED_TRACE(yes.how);
         EXPECT_EXIT(
             {

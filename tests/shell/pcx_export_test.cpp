@@ -142,14 +142,7 @@ TEST_F(PcxExport, AFileThatCannotBeCreatedIsReported)
     write_file("file.txt", "a file, so no folder");
     const BITMAP *picture = current_picture;
     const std::set<std::string> before = files_here();
-    const struct Case {
-        const char *how;
-        Answer answer;
-    } answers[] = {
-        {"a click on Ok", [] { click_on("~Ok"); }},
-        {"the key o", [] { CguiScriptText("o"); }},
-    };
-    for (const Case &c : answers) {
+    for (const NamedAnswer &c : click_or_hot_key("~Ok", "o")) {
         SCOPED_TRACE(c.how);
         EXPECT_EQ(save(type_and_save("file.txt/pic"), {c.answer}),
                   (std::vector<WindowText>{did_not_save, pane_window}));

@@ -178,6 +178,12 @@ void note_and_answer(std::vector<Answer> answers, std::vector<WindowText> *seen)
     });
 }
 
+std::vector<NamedAnswer> click_or_hot_key(const std::string &label, const std::string &hot_key)
+{
+    return {{"a click on " + label, [label] { click_on(label.c_str()); }},
+            {"the key " + hot_key, [hot_key] { CguiScriptText(hot_key.c_str()); }}};
+}
+
 void choose(const char *bar_item, const char *entry)
 {
     click_on(bar_item);

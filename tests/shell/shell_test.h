@@ -64,6 +64,13 @@ int object_in_window(int window, const char *text);
 using Answer = std::function<void()>;
 void note_and_answer(std::vector<Answer> answers, std::vector<WindowText> *seen);
 
+// The two ways to press a requester's button: a click on its label, and its hot key.
+struct NamedAnswer {
+    std::string how;
+    Answer answer;
+};
+std::vector<NamedAnswer> click_or_hot_key(const std::string &label, const std::string &hot_key);
+
 // Steps that open the menu bar item and then choose the entry in its drop-down.
 void choose(const char *bar_item, const char *entry);
 
