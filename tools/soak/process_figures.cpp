@@ -6,6 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own allocator keeps its figures apart from malloc's.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 std::uintptr_t stack_base = 0;
@@ -21,6 +26,16 @@ long status_kb(const std::string &text, const char *name)
     return 0;
 }
 
+std::size_t heap_in_use()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
 } // namespace
 
 void mark_stack_base(const void *base)
@@ -34,12 +49,11 @@ ProcessFigures process_figures()
     std::stringstream status;
     status << file.rdbuf();
     const char here = 0;
-    const struct mallinfo2 heap = mallinfo2();
     ProcessFigures figures;
     figures.rss_kb = status_kb(status.str(), "VmRSS");
     figures.rss_peak_kb = status_kb(status.str(), "VmHWM");
     figures.stack_kb = status_kb(status.str(), "VmStk");
-    figures.heap_bytes = heap.uordblks + heap.hblkhd;
+    figures.heap_bytes = heap_in_use();
     figures.stack_depth = stack_base - reinterpret_cast<std::uintptr_t>(&here);
     return figures;
 }
