@@ -75,7 +75,12 @@ TEST_F(Catalogue, FindingNoPaletteFileShowsOneErrorRequesterAndSwitchesNoConfigu
         {"no pals folder", [] { fs::remove_all("pals"); }, by_hot_key},
         {"an empty pals folder", [] { fs::create_directory("pals"); }, by_click},
         {"only a folder named x.ini", [] { fs::create_directories("pals/x.ini"); }, by_hot_key},
-        {"only a hidden file", [] { fs::create_directory("pals"); write_palette(".h.ini", "Hidden"); }, by_click},
+        {"only a hidden file",
+         [] {
+             fs::create_directory("pals");
+             write_palette(".h.ini", "Hidden");
+         },
+         by_click},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
@@ -141,7 +146,8 @@ TEST_F(Catalogue, AFileWithoutADescriptionOfItsOwnIsCalledPalette)
 TEST_F(Catalogue, AReadOnlyFileIsListed)
 {
     write_palette("locked.ini", "Read only");
-    fs::permissions("pals/locked.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions("pals/locked.ini",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(scan().added, (std::vector<Entry>{{"locked.ini", "Read only"}}));
 }
 
@@ -177,8 +183,9 @@ TEST_F(Catalogue, AfterAScanConfigIniIsCurrentWithItsSettingsAndNoPaletteFileCha
     set_config_string("kept", "value", "held in memory");
     std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
     for (const char *name : {"builtin.ini", "greys.ini", "pepto.ini", "vice.ini"}) {
-        copy_data_file(std::string("pals/") + name, std::string("pals/") + name);
-        before[name] = {read_file(std::string("pals/") + name), fs::last_write_time(std::string("pals/") + name)};
+        const std::string path = std::string("pals/") + name;
+        copy_data_file(path, path);
+        before[name] = {read_file(path), fs::last_write_time(path)};
     }
 
     EXPECT_EQ(scan().added.size(), 4u);

@@ -129,8 +129,8 @@ TEST_F(ConfigPanel, ListsTheCatalogueInItsFrameEachRowReadingFileAndDescription)
     const gui::Container *frame = gui::instance()->find(heading)->parent();
     ASSERT_NE(dynamic_cast<const gui::Frame *>(frame), nullptr);
     const Box frame_box = box_of(frame->id());
-    EXPECT_TRUE(text_drawn({frame_box.x, frame_box.y, frame_box.w, text_height(font) + 4}, "Available palettes",
-                           gui::style.text));
+    const Box frame_top{frame_box.x, frame_box.y, frame_box.w, text_height(font) + 4};
+    EXPECT_TRUE(text_drawn(frame_top, "Available palettes", gui::style.text));
 
     const auto &children = frame->children();
     ASSERT_EQ(children.size(), 1u + 3u * palette_list_count);

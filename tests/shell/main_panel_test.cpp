@@ -129,9 +129,12 @@ TEST_F(MainPanel, EachShowFileSelectorOpensOneMoreFileManager)
         drag_top_window_aside();
         play();
     }
-    EXPECT_EQ(sorted_titles(), (std::vector<std::string>{"FILE MANAGER", "FILE MANAGER", "ZORPA main panel"}));
+    EXPECT_EQ(sorted_titles(),
+              (std::vector<std::string>{"FILE MANAGER", "FILE MANAGER", "ZORPA main panel"}));
     click_on("Help");
-    CguiScriptCall([] { EXPECT_EQ(menu_entries(), std::vector<std::string>{"About"}) << "the panel stays usable"; });
+    CguiScriptCall([] {
+        EXPECT_EQ(menu_entries(), std::vector<std::string>{"About"}) << "the panel stays usable";
+    });
     play();
 }
 

@@ -138,8 +138,8 @@ TEST_F(PreviewPane, ANameInCapitalsIsPreviewedThroughTheFileManager)
     CguiScriptKey(KEY_END, 0); // the last row: PIC.QEL
     play();
     const std::vector<std::string> labels = top_window().labels;
-    const std::vector<std::string> pane = {
-        "Image", "#preview", "Image type:", "Art Studio hires", "Palette:", "Grey levels of the built-in palette"};
+    const std::vector<std::string> pane = {"Image", "#preview", "Image type:", "Art Studio hires",
+                                           "Palette:", "Grey levels of the built-in palette"};
     EXPECT_NE(std::search(labels.begin(), labels.end(), pane.begin(), pane.end()), labels.end());
     EXPECT_TRUE(same_pixels(current_picture, decode("PIC.QEL").get()));
     const Box picture = box_of("#preview");
