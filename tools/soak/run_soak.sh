@@ -11,7 +11,7 @@ shift || true
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorpa-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# The pictures sort first among the files, so the focus moves over pictures only.
+# The pictures are named 0-*.qel, so their rows follow one another and the focus moves over pictures only.
 cp -r "$top/data/." "$work/"
 for picture in "$work"/*.qel; do
   mv "$picture" "$work/0-$(basename "$picture")"

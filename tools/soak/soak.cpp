@@ -3,14 +3,12 @@
 // each phase it prints what the process holds (resident memory, heap, stack), so that growth shows.
 //
 // zorpa_soak [--headless] [--previews N] [--windows N] [--fullscreen N]
-// Runs in a working folder laid out as the viewer's (./pals/, ./fonts.dat, ...) whose pictures sort
-// first among its files ("0-*.qel"). Without --headless it needs an X display: the full-screen views
-// set real screen modes.
-#include "config_panel.h"
+// Runs in a working folder laid out as the viewer's (./pals/, ./fonts.dat, ...) whose pictures are
+// named "0-*.qel", so that their rows follow one another in the file list (run_soak.sh makes one).
+// Without --headless it needs an X display: the full-screen views set real screen modes.
 #include "fullscreen.h"
 #include "main_panel.h"
 #include "platform.h"
-#include "preview_pane.h"
 #include "process_figures.h"
 #include "startup.h"
 
@@ -43,7 +41,7 @@ struct Options {
     int fullscreen = 1000;
 };
 
-// The pictures of the working folder, as the file manager lists them.
+// The pictures of the working folder, as the file manager lists them: the first, and how many rows.
 constexpr int picture_rows = 7;
 const char first_picture[] = "0-checkerboard.qel";
 
@@ -84,10 +82,11 @@ void click_on(const char *text)
 void click_row(const char *text)
 {
     later([text] {
-        gui::Object *found = gui::find_object([](const gui::Object &o) { return dynamic_cast<const gui::ListBox *>(&o); });
+        auto is_list = [](const gui::Object &o) { return dynamic_cast<const gui::ListBox *>(&o) != nullptr; };
+        auto *list = static_cast<gui::ListBox *>(gui::find_object(is_list));
         gui::Rect row;
-        if (found)
-            static_cast<gui::ListBox *>(found)->rows_in_view([&](int, const std::string &shown, const gui::Rect &r) {
+        if (list)
+            list->rows_in_view([&](int, const std::string &shown, const gui::Rect &r) {
                 if (shown == text)
                     row = r;
             });
@@ -250,7 +249,9 @@ public:
         return [this, step] {
             later([this] { started_ = Clock::now(); });
             step();
-            later([this] { times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started_).count()); });
+            later([this] {
+                times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started_).count());
+            });
         };
     }
     void reserve(int previews) { times_.reserve(static_cast<size_t>(std::max(previews, 0))); }
@@ -351,17 +352,18 @@ Options parse(int argc, char **argv)
 // The viewer's own start, or its headless equivalent: the screen a memory bitmap of the viewer's mode.
 void start_viewer(const Options &options)
 {
-    set_config_file("./config.ini");
     if (!options.headless) {
         start_allegro_and_keyboard();
         install_quit_keys();
         install_int(press_a_key, 20);
+        set_config_file("./config.ini");
         CguiScriptOnDisplay(1);
         init_viewer();
         return;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         fail("Allegro did not start");
+    set_config_file("./config.ini");
     set_color_depth(32);
     screen = create_bitmap(800, 600);
     if (!InitCgui(0, 0, 0, &errno, atexit))
