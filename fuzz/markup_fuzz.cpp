@@ -1,5 +1,6 @@
-// Arbitrary text as label markup: parsing, measuring and drawing must not crash, a label must draw
-// nothing outside the size it measures, and a tag showing the text must take that size.
+// Arbitrary text as label markup: parsing, measuring and drawing must not crash, a label of UTF-8
+// text must keep its characters whole, it must draw nothing outside the size it measures, and a tag
+// showing the text must take that size.
 #include "cgui.h"
 #include "cgui_input.h"
 #include "fuzz_support.h"
@@ -42,6 +43,46 @@ void register_images()
         if (RegisterImage(images[i], shape.name, IMAGE_BMP, 0) != 1)
             fail(std::string("cannot register the image ") + shape.name);
     }
+}
+
+// The number of bytes of the UTF-8 character that starts with lead, or 0 for no lead byte.
+size_t utf8_length(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// Well-formed UTF-8 (overlong forms and surrogates pass, which does not matter here).
+bool is_utf8(const std::string &text)
+{
+    for (size_t at = 0; at < text.size();) {
+        size_t length = utf8_length(static_cast<unsigned char>(text[at]));
+        if (length == 0 || at + length > text.size())
+            return false;
+        for (size_t i = at + 1; i < at + length; ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+                return false;
+        at += length;
+    }
+    return true;
+}
+
+// Markup characters are plain ASCII, so a label of UTF-8 text must not split a character.
+void check_whole_characters(const std::string &text, const gui::Label &label)
+{
+    if (!is_utf8(text))
+        return;
+    for (const auto &line : label.lines)
+        for (const gui::Run &run : line)
+            if (!is_utf8(run.text))
+                fail("a run splits a UTF-8 character: \"" + run.text + "\"");
 }
 
 // Draws the label at (LABEL_X, LABEL_Y) on a blank canvas and checks that every pixel outside its
@@ -101,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     gui::Label label = gui::parse_label(text.c_str());
     if (label.source != text)
         fail("the label does not keep its text");
+    check_whole_characters(text, label);
     gui::Size label_size = gui::measure_label(label, nullptr);
     check_drawing_stays_inside(label, label_size);
     check_tag(text.c_str(), label_size);

@@ -54,11 +54,14 @@ private:
         return i;
     }
 
+    // The whole character at i, of as many bytes as its UTF-8 form takes.
     size_t hot_char(size_t i) {
         flush();
-        add(Run::HotChar, std::string(1, s_[i]));
-        if (!label_.hot_char) label_.hot_char = std::tolower(static_cast<unsigned char>(s_[i]));
-        return i;
+        const char *c = s_.c_str() + i;
+        size_t length = std::clamp<size_t>(uwidth(c), 1, s_.size() - i);
+        add(Run::HotChar, s_.substr(i, length));
+        if (!label_.hot_char) label_.hot_char = utolower(ugetc(c));
+        return i + length - 1;
     }
 
     // "#" followed by a name: a key code when the name is all digits and a ';' follows, else an image.
