@@ -1,6 +1,6 @@
 // Arbitrary bytes as a palette file or as ./config.ini: load_palette must not crash, must leave a
-// NUL-terminated description, must make ./config.ini current again as stored on disk, and must write
-// no palette file.
+// NUL-terminated description, must make ./config.ini current again as stored on disk, must write no
+// palette file, and must give the built-in palette when the stored name leaves no file to read.
 //
 // The first byte picks what the rest is: even, the palette file ./pals/fuzz.ini that ./config.ini
 // names; odd, the text of ./config.ini, whose [palette] name may name any file (./pals/ then holds a
@@ -9,6 +9,7 @@
 #include "decode/palette.h"
 #include "decode/stalling_text.h"
 #include "fuzz_support.h"
+#include "reference_picture.h"
 #include "scratch_directory.h"
 
 #include <allegro.h>
@@ -41,6 +42,27 @@ void set_config(const std::string &text)
     write_file(CONFIG_FILE, "[probe]\nvalue = memory\n" + text);
     set_config_file(CONFIG_FILE);
     write_file(CONFIG_FILE, "[probe]\nvalue = disk\n" + text);
+}
+
+// True when the stored name leaves nothing to read: its path is too long for the loader, or names
+// nothing on disk (a name with "#" may name an object of a datafile, so it is left out).
+bool names_no_file(const std::string &name)
+{
+    std::string path = PALETTE_DIRECTORY + name;
+    if (path.size() >= PALETTE_PATH_SIZE)
+        return true;
+    std::error_code error;
+    return name.find('#') == std::string::npos && !fs::exists(path, error) && !error;
+}
+
+void check_builtin_palette()
+{
+    if (std::string(palette_description) != PALETTE_FALLBACK_DESCRIPTION)
+        fail(std::string("the description of no file is \"") + palette_description + "\"");
+    PaletteValues builtin = pixel_values(BUILTIN_RGB);
+    for (int colour = 0; colour < PALETTE_COLOR_COUNT; ++colour)
+        if (palette_colors[colour] != builtin[colour])
+            fail("colour " + std::to_string(colour) + " of no file is not the built-in one");
 }
 
 void write_fixed_palettes()
@@ -79,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         set_config(text);
     }
     FileContents before = palette_files();
+    bool reads_no_file = names_no_file(get_config_string("palette", "name", DEFAULT_PALETTE_NAME));
 
     load_palette();
 
@@ -88,5 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("./config.ini is not the current configuration as stored on disk");
     if (palette_files() != before)
         fail("a palette file was written, created or removed");
+    if (reads_no_file)
+        check_builtin_palette();
     return 0;
 }
