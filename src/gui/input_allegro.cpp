@@ -1,6 +1,10 @@
 // The input source on a display: Allegro's mouse and key buffer, polled by the event loop, and a
-// 1 ms tick for the time.
+// 1 ms tick for the time. Button presses and releases are also queued as Allegro reports them, so a
+// click shorter than a loop step (the loop sleeps when idle, and a busy machine wakes it late) is
+// never lost.
 #include <allegro.h>
+
+#include <mutex>
 
 #include "cgui_input.h"
 #include "input.h"
@@ -17,11 +21,32 @@ END_OF_STATIC_FUNCTION(tick)
 
 const int mouse_buttons = 3;
 
+struct ButtonChange {
+    int x, y, button;
+    bool down;
+};
+
+// Filled on Allegro's input thread, emptied by the event loop.
+std::mutex changes_mutex;
+std::vector<ButtonChange> button_changes;
+
+void queue_button_changes(int flags) {
+    static const int down_flags[mouse_buttons] = {MOUSE_FLAG_LEFT_DOWN, MOUSE_FLAG_RIGHT_DOWN, MOUSE_FLAG_MIDDLE_DOWN};
+    static const int up_flags[mouse_buttons] = {MOUSE_FLAG_LEFT_UP, MOUSE_FLAG_RIGHT_UP, MOUSE_FLAG_MIDDLE_UP};
+    std::lock_guard<std::mutex> lock(changes_mutex);
+    for (int i = 0; i < mouse_buttons; ++i) {
+        if (flags & down_flags[i]) button_changes.push_back({mouse_x, mouse_y, i + 1, true});
+        if (flags & up_flags[i]) button_changes.push_back({mouse_x, mouse_y, i + 1, false});
+    }
+}
+
 class AllegroInput : public InputSource {
 public:
     void start() override {
         owns_mouse_ = install_mouse() > 0;
         if (mouse_driver) show_mouse(screen);
+        take_button_changes();
+        mouse_callback = queue_button_changes;
         LOCK_VARIABLE(ticks);
         LOCK_FUNCTION(tick);
         ticking_ = install_int(tick, 1) == 0;
@@ -32,6 +57,7 @@ public:
     }
 
     void stop() override {
+        mouse_callback = nullptr;
         if (mouse_driver) show_mouse(nullptr);
         if (owns_mouse_) remove_mouse();
         if (ticking_) remove_int(tick);
@@ -61,29 +87,43 @@ public:
     }
 
 private:
+    static std::vector<ButtonChange> take_button_changes() {
+        std::lock_guard<std::mutex> lock(changes_mutex);
+        std::vector<ButtonChange> taken;
+        taken.swap(button_changes);
+        return taken;
+    }
+
+    void move_to(std::vector<InputEvent> &out, int x, int y) {
+        if (x == x_ && y == y_) return;
+        InputEvent ev;
+        ev.kind = InputEvent::Move;
+        ev.x = x_ = x;
+        ev.y = y_ = y;
+        out.push_back(ev);
+    }
+
+    void button(std::vector<InputEvent> &out, int x, int y, int number, bool down) {
+        int bit = 1 << (number - 1);
+        if (((buttons_ & bit) != 0) == down) return;
+        buttons_ ^= bit;
+        move_to(out, x, y);
+        InputEvent ev;
+        ev.kind = down ? InputEvent::Press : InputEvent::Release;
+        ev.x = x;
+        ev.y = y;
+        ev.button = number;
+        out.push_back(ev);
+    }
+
+    // Each queued change where it happened, then whatever the polled state says besides (a driver
+    // that reports no changes).
     void poll_pointer(std::vector<InputEvent> &out) {
         if (mouse_needs_poll()) poll_mouse();
+        for (const ButtonChange &change : take_button_changes()) button(out, change.x, change.y, change.button, change.down);
         int x = mouse_x, y = mouse_y, b = mouse_b;
-        if (x != x_ || y != y_) {
-            InputEvent ev;
-            ev.kind = InputEvent::Move;
-            ev.x = x;
-            ev.y = y;
-            out.push_back(ev);
-        }
-        for (int i = 0; i < mouse_buttons; ++i) {
-            int bit = 1 << i;
-            if ((b & bit) == (buttons_ & bit)) continue;
-            InputEvent ev;
-            ev.kind = (b & bit) ? InputEvent::Press : InputEvent::Release;
-            ev.x = x;
-            ev.y = y;
-            ev.button = i + 1;
-            out.push_back(ev);
-        }
-        x_ = x;
-        y_ = y;
-        buttons_ = b;
+        move_to(out, x, y);
+        for (int i = 0; i < mouse_buttons; ++i) button(out, x, y, i + 1, (b & (1 << i)) != 0);
     }
 
     bool owns_mouse_ = false, ticking_ = false;
