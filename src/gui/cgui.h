@@ -92,6 +92,8 @@ int AddButton(int x, int y, const char *label, void (*cb)(void *data), void *dat
 int AddEditBox(int x, int y, int width, const char *label, int format, int size, void *data);
 /* 1 while an edit box refers to the buffer data, so that its owner must keep it; else 0. */
 int IsEditBufferInUse(void *data);
+/* The buffer of the first edit box in the current window (that of the object pressed last), or null. */
+void *CurrentWindowEditBuffer(void);
 /* A tab window; *selected picks the tab shown at each layout and receives the number of the shown tab. */
 int CreateTabWindow(int x, int y, int width, int height, int *selected);
 /* A tab whose page builder(data, id of the tab's label) fills; returns the label's id. */

@@ -138,3 +138,23 @@ int IsEditBufferInUse(void *data) {
                return box && box->buffer() == data;
            }) != nullptr;
 }
+
+namespace {
+
+const gui::EditBox *first_edit_box(const gui::Container &c) {
+    for (const auto &child : c.children()) {
+        if (auto *box = dynamic_cast<const gui::EditBox *>(child.get())) return box;
+        if (const gui::Container *inner = child->as_container())
+            if (const gui::EditBox *box = first_edit_box(*inner)) return box;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void *CurrentWindowEditBuffer(void) {
+    gui::Instance *in = gui::instance();
+    gui::Window *w = in ? in->window(in->current_window) : nullptr;
+    const gui::EditBox *box = w ? first_edit_box(*w) : nullptr;
+    return box ? const_cast<char *>(box->buffer()) : nullptr;
+}

@@ -68,6 +68,10 @@ void palettes_tab(void *, int)
 
 void save_palette_choice(void *)
 {
+    // With several panels open, the text to store is the one in the panel whose "Save" was pressed,
+    // not that of the panel built last.
+    if (char *own = static_cast<char *>(CurrentWindowEditBuffer()))
+        selected_palette = own;
     set_config_string("palette", "name", selected_palette);
     flush_config_file();
     CloseWin(nullptr);

@@ -321,4 +321,25 @@ TEST_F(ConfigPanel, EveryPanelKeepsTheBufferOfItsOwnBoxWhileEarlierOnesAreReleas
     EXPECT_EQ(titles, (std::vector<std::string>{"Configuration Panel", "ZORPA main panel"}));
 }
 
+TEST_F(ConfigPanel, SaveStoresTheTextOfItsOwnPanelWhenAnotherWasBuiltLater)
+{
+    const int first = open_panel();
+    const int second = open_panel(400);
+    edit_filename(second);
+    erase(8);
+    CguiScriptText("pepto.ini");
+    CguiScriptCall([first] {
+        const Box tab = box_of(object_in_window(first, "Palettes"));
+        CguiScriptClick(tab.cx(), tab.cy());
+    });
+    play();
+    ASSERT_EQ(edit_box_in(first)->buffer(), selected_palette) << "the first panel's page was built last";
+    CguiScriptCall([second] {
+        const Box save = box_of(object_in_window(second, "Save"));
+        CguiScriptClick(save.cx(), save.cy());
+    });
+    play();
+    EXPECT_EQ(saved_palette_name(), "pepto.ini") << "what the user typed in the panel saved";
+}
+
 } // namespace
