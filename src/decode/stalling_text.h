@@ -1,7 +1,7 @@
 // Text that Allegro cannot read. Its UTF-8 reader decodes a few malformed sequences (a byte 0xFD, 0xFE
-// or 0xFF followed by five or more continuation bytes) to characters of 0x40000000 and above, and on
-// such a character its configuration reader (and its text output) never returns. No UTF-8 text holds
-// one.
+// or 0xFF followed by five or more continuation bytes) to characters from 0x40000000 to 0x7FFFFFFF,
+// and on such a character its configuration reader and its string copies (ustrzcpy and the like) never
+// return. No UTF-8 text holds one.
 #pragma once
 
 #include <string>
