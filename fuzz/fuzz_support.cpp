@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include "decode/strict_utf8.h"
 #include "scratch_directory.h"
 
 #include <allegro.h>
@@ -12,6 +13,7 @@ void start_fuzzing()
 {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         fail("Allegro could not be initialised");
+    use_strict_utf8();
     // Made after Allegro, so removed before Allegro's own exit handler runs.
     static ScratchDirectory directory;
 }

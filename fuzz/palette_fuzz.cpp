@@ -4,10 +4,8 @@
 //
 // The first byte picks what the rest is: even, the palette file ./pals/fuzz.ini that ./config.ini
 // names; odd, the text of ./config.ini, whose [palette] name may name any file (./pals/ then holds a
-// full palette c64.ini and a partial one named default). A ./config.ini that Allegro cannot read at
-// all is skipped: the viewer could not even start with it.
+// full palette c64.ini and a partial one named default).
 #include "decode/palette.h"
-#include "decode/stalling_text.h"
 #include "fuzz_support.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"
@@ -94,9 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         write_file(FUZZED_PALETTE, text);
         set_config("[palette]\nname = fuzz.ini\n");
     } else {
-        // Allegro would never finish reading such a ./config.ini, here or at the viewer's start.
-        if (text_stalls_allegro(text))
-            return 0;
         fs::remove(FUZZED_PALETTE);
         set_config(text);
     }

@@ -1,7 +1,5 @@
 #include "decode/palette.h"
 
-#include "decode/stalling_text.h"
-
 #include <allegro.h>
 
 #include <cstdio>
@@ -59,13 +57,12 @@ void load_palette()
     char path[PALETTE_PATH_SIZE] = "";
     // The name must be copied into the path before the switch below releases it.
     const char *name = get_config_string("palette", "name", DEFAULT_PALETTE_NAME);
-    if (make_palette_path(path, name) && !file_stalls_allegro(path)) {
+    if (make_palette_path(path, name)) {
         set_config_file(path);
     } else {
         // A name too long for the path names no file we could open; cutting it would open another
-        // file than the one the user chose. A file on which Allegro's reader would never return is no
-        // palette either. An empty configuration stands in for both, so the palette comes out as for
-        // a missing file: built-in colours, fallback description.
+        // file than the one the user chose. An empty configuration stands in for it, so the palette
+        // comes out as for a missing file: built-in colours, fallback description.
         set_config_data("", 0);
     }
 

@@ -25,8 +25,7 @@ extern char palette_description[PALETTE_DESCRIPTION_SIZE];
 
 // Reads the palette file named by [palette] name of the configuration held in memory and rebuilds
 // palette_colors (with makecol at the current colour depth) and palette_description. Every value the
-// file lacks, and every value when the file is missing or unreadable (a file holding text on which
-// Allegro's reader stalls counts as unreadable), comes from the built-in palette.
+// file lacks, and every value when the file is missing or unreadable, comes from the built-in palette.
 // Components are passed to makecol as read, with no clamping. Requires ./config.ini to be the current
 // configuration; on return it is current again, read afresh from disk. Palette files are only read.
 void load_palette();

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "decode/strict_utf8.h"
+
 #include <allegro.h>
 
 #include <cerrno>
@@ -30,6 +32,7 @@ void start_allegro_and_keyboard()
                      allegro_error, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
         std::exit(1);
     }
+    use_strict_utf8();
     install_keyboard();
 }
 

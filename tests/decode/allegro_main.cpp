@@ -1,4 +1,6 @@
 // Runs the decoder tests on Allegro without any display: memory bitmaps only.
+#include "decode/strict_utf8.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -13,5 +15,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Allegro could not be initialised\n");
         return 1;
     }
+    use_strict_utf8();
     return RUN_ALL_TESTS();
 }

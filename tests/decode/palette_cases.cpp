@@ -90,12 +90,18 @@ std::vector<PaletteCase> palette_cases()
          {}},
         {"LongestNameFits", config_naming(LONGEST_NAME),
          {{LONGEST_NAME, "[pal]\nname = Longest\n1b = 0\n"}}, "Longest", {{1, 'b', 0}}},
-        // Allegro's reader would never return on these bytes: the file counts as unreadable.
-        {"TextThatStallsAllegroGivesBuiltinPalette", config_naming("stalls.ini"),
-         {{"stalls.ini", "[pal]\nname = Stalls \xFD\xBF\xBF\xBF\xBF\xBF\n2r = ff\n"}}, FALLBACK, {}},
-        {"StallingTextAnywhereInTheFile", config_naming("tail.ini"),
-         {{"tail.ini", "[pal]\nname = Tail\n2r = ff\n[other]\n\xFF\x81\x81\x81\x81\x81\x81\x81\n"}}, FALLBACK,
-         {}},
+        // Malformed UTF-8 that Allegro's own reader never finished: each such byte reads as the
+        // character of its value, so the file gives its palette and its description in UTF-8.
+        {"MalformedTextReadByteByByte", config_naming("odd.ini"),
+         {{"odd.ini", "[pal]\nname = Odd \xFD\xBF\xBF\xBF\xBF\xBF\n2r = ff\n"}},
+         "Odd \xC3\xBD\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF", {{2, 'r', 255}}},
+        {"MalformedTextAnywhereInTheFile", config_naming("tail.ini"),
+         {{"tail.ini", "[pal]\nname = Tail\n2r = ff\n[other]\n\xFF\x81\x81\x81\x81\x81\x81\x81\n"}}, "Tail",
+         {{2, 'r', 255}}},
+        {"MalformedTextInTheConfiguration",
+         config_naming("chosen.ini") + "[other]\nkey = \xFD\xBF\xBF\xBF\xBF\xBF\n\xFF\x81\x81\x81\x81\x81\x81\x81\n",
+         {{"chosen.ini", "[pal]\nname = Chosen\n2r = ff\n"}}, "Chosen", {{2, 'r', 255}}},
+        {"MalformedTextAsThePaletteName", config_naming("\xFD\xBF\xBF\xBF\xBF\xBF.ini"), {}, FALLBACK, {}},
         // Neither the file named nor the one its cut-down path would name is read.
         {"TooLongNameGivesBuiltinPalette", config_naming(TOO_LONG_NAME),
          {{TOO_LONG_NAME, "[pal]\nname = Too long\n1b = 0\n"},

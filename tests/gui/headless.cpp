@@ -1,5 +1,7 @@
 #include "headless.h"
 
+#include "decode/strict_utf8.h"
+
 #include <allegro.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@ void start_headless_allegro() {
     if (started) return;
     started = true;
     ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+    use_strict_utf8();
     set_color_depth(32);
     screen = create_bitmap(800, 600);
     ASSERT_NE(screen, nullptr);

@@ -1,0 +1,107 @@
+#include "decode/strict_utf8.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int LAST_CHARACTER = 0x10FFFF;
+constexpr int LONGEST_SEQUENCE = 4;
+// Written for a character that has no UTF-8 form, as Allegro's own conversions do.
+constexpr int REPLACEMENT_CHARACTER = '^';
+
+// The smallest character that needs a sequence of each length; anything below it is an overlong form.
+constexpr int SMALLEST_OF_LENGTH[LONGEST_SEQUENCE + 1] = {0, 0, 0x80, 0x800, 0x10000};
+// The marking bits of the lead byte of a sequence of each length (above one).
+constexpr int LEAD_MARK[LONGEST_SEQUENCE + 1] = {0, 0, 0xC0, 0xE0, 0xF0};
+
+struct Decoded {
+    int character;
+    int width;
+};
+
+bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the sequence that a lead byte opens; 0 for a byte that opens none.
+int sequence_length(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC0)
+        return 0;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    if (lead < 0xF8)
+        return 4;
+    return 0;
+}
+
+// The character at text. A malformed sequence reads as its first byte alone. Stops at the first byte
+// that is no continuation, so it never reads past the terminating NUL.
+Decoded decode(const char *text)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    const Decoded malformed{bytes[0], 1};
+    const int length = sequence_length(bytes[0]);
+    if (length <= 1)
+        return malformed;
+    int character = bytes[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (!is_continuation(bytes[i]))
+            return malformed;
+        character = (character << 6) | (bytes[i] & 0x3F);
+    }
+    if (character < SMALLEST_OF_LENGTH[length] || character > LAST_CHARACTER)
+        return malformed;
+    return {character, length};
+}
+
+int is_ok(int character) { return character >= 0 && character <= LAST_CHARACTER; }
+
+int encoded_width(int character)
+{
+    if (!is_ok(character))
+        return 1;
+    int length = 1;
+    while (length < LONGEST_SEQUENCE && character >= SMALLEST_OF_LENGTH[length + 1])
+        ++length;
+    return length;
+}
+
+int get_character(const char *text) { return decode(text).character; }
+
+int get_character_and_advance(char **text)
+{
+    const Decoded decoded = decode(*text);
+    *text += decoded.width;
+    return decoded.character;
+}
+
+int set_character(char *text, int character)
+{
+    if (!is_ok(character))
+        character = REPLACEMENT_CHARACTER;
+    const int length = encoded_width(character);
+    if (length == 1) {
+        text[0] = static_cast<char>(character);
+        return 1;
+    }
+    for (int i = length - 1; i > 0; --i) {
+        text[i] = static_cast<char>(0x80 | (character & 0x3F));
+        character >>= 6;
+    }
+    text[0] = static_cast<char>(LEAD_MARK[length] | character);
+    return length;
+}
+
+int width(const char *text) { return decode(text).width; }
+
+}  // namespace
+
+void use_strict_utf8()
+{
+    register_uformat(U_UTF8, get_character, get_character_and_advance, set_character, width,
+                     encoded_width, is_ok, LONGEST_SEQUENCE);
+    set_uformat(U_UTF8);
+}

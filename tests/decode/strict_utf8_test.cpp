@@ -1,0 +1,177 @@
+#include "decode/strict_utf8.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Allegro's own UTF-8 handlers, taken when the program is loaded, before the test's start-up replaces
+// them with the strict ones.
+const auto allegro_getx = ugetx;
+const auto allegro_width = uwidth;
+const auto allegro_setc = usetc;
+
+constexpr int LAST_CHARACTER = 0x10FFFF;
+
+struct Character {
+    int value;
+    int width;
+};
+
+// The characters of text up to its terminating NUL, as the current handlers read them one by one.
+std::vector<Character> read_characters(const std::string &text)
+{
+    std::vector<Character> characters;
+    char *next = const_cast<char *>(text.c_str());
+    while (*next) {
+        const int width = uwidth(next);
+        const char *before = next;
+        const int value = ugetx(&next);
+        EXPECT_EQ(ugetc(before), value) << "ugetc and ugetx differ at byte " << before - text.c_str();
+        EXPECT_EQ(next - before, width) << "uwidth is not what ugetx consumed at " << before - text.c_str();
+        characters.push_back({value, width});
+    }
+    return characters;
+}
+
+// The same with Allegro's own handlers.
+std::vector<Character> read_characters_as_allegro_did(const std::string &text)
+{
+    std::vector<Character> characters;
+    char *next = const_cast<char *>(text.c_str());
+    while (*next) {
+        const int width = allegro_width(next);
+        characters.push_back({allegro_getx(&next), width});
+    }
+    return characters;
+}
+
+bool operator==(const Character &a, const Character &b) { return a.value == b.value && a.width == b.width; }
+
+void PrintTo(const Character &c, std::ostream *out) { *out << std::hex << "0x" << c.value << "/" << c.width; }
+
+std::string encoded_as_allegro_did(int character)
+{
+    char bytes[8] = {};
+    return std::string(bytes, allegro_setc(bytes, character));
+}
+
+TEST(StrictUtf8, ReplacesAllegrosHandlers)
+{
+    EXPECT_NE(ugetx, allegro_getx);
+    EXPECT_EQ(get_uformat(), U_UTF8);
+    EXPECT_EQ(uwidth_max(U_UTF8), 4);
+}
+
+TEST(StrictUtf8, ReadsWellFormedTextAsAllegroDid)
+{
+    const std::string texts[] = {
+        "plain [pal]\nname = x\n",
+        "\x7F",
+        "\xC2\x80 \xDF\xBF",                  // the smallest and largest two-byte forms
+        "\xE0\xA0\x80 \xEF\xBF\xBF",          // three bytes
+        "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF",  // four bytes, up to 0x10FFFF
+        "\xED\xA0\x80\xED\xBF\xBF",           // surrogate halves, three bytes each
+        "Pal\xC3\xA9tte \xE2\x82\xAC \xF0\x9D\x84\x9E",
+    };
+    for (const std::string &text : texts)
+        EXPECT_EQ(read_characters(text), read_characters_as_allegro_did(text)) << text;
+}
+
+TEST(StrictUtf8, ReadsRandomWellFormedTextAsAllegroDid)
+{
+    std::mt19937 random(20240611);
+    // Each length of sequence equally often: the widest range alone would give almost only four bytes.
+    const int ranges[][2] = {{1, 0x7F}, {0x80, 0x7FF}, {0x800, 0xFFFF}, {0x10000, LAST_CHARACTER}};
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int n = 0; n < 16; ++n) {
+            const auto &range = ranges[random() % 4];
+            text += encoded_as_allegro_did(std::uniform_int_distribution<int>(range[0], range[1])(random));
+        }
+        ASSERT_EQ(read_characters(text), read_characters_as_allegro_did(text)) << text;
+    }
+}
+
+TEST(StrictUtf8, ReadsEachMalformedByteAsTheCharacterOfItsValue)
+{
+    struct Case {
+        const char *what;
+        std::string text;
+        std::vector<Character> characters;
+    };
+    const Case cases[] = {
+        {"lone continuation byte", "a\x80z", {{'a', 1}, {0x80, 1}, {'z', 1}}},
+        {"six-byte form that Allegro read as 0x7FFFFFFF", "\xFD\xBF\xBF\xBF\xBF\xBF",
+         {{0xFD, 1}, {0xBF, 1}, {0xBF, 1}, {0xBF, 1}, {0xBF, 1}, {0xBF, 1}}},
+        {"lead bytes 0xF8 to 0xFF", "\xF8\xFB\xFC\xFE\xFF", {{0xF8, 1}, {0xFB, 1}, {0xFC, 1}, {0xFE, 1}, {0xFF, 1}}},
+        {"cut short by the end", "x\xE2\x82", {{'x', 1}, {0xE2, 1}, {0x82, 1}}},
+        {"wrong continuation byte", "\xC3(\xF0\x9D\x84z", {{0xC3, 1}, {'(', 1}, {0xF0, 1}, {0x9D, 1}, {0x84, 1}, {'z', 1}}},
+        {"overlong forms", "\xC0\xAF\xE0\x80\x80", {{0xC0, 1}, {0xAF, 1}, {0xE0, 1}, {0x80, 1}, {0x80, 1}}},
+        {"above 0x10FFFF", "\xF4\x90\x80\x80\xF5\x80", {{0xF4, 1}, {0x90, 1}, {0x80, 1}, {0x80, 1}, {0xF5, 1}, {0x80, 1}}},
+        {"Latin-1 text", "K\xFCnstler", {{'K', 1}, {0xFC, 1}, {'n', 1}, {'s', 1}, {'t', 1}, {'l', 1}, {'e', 1}, {'r', 1}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(read_characters(c.text), c.characters) << c.what;
+}
+
+TEST(StrictUtf8, WritesEachCharacterInTheWidthItClaims)
+{
+    struct Case {
+        int character;
+        std::string bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {0, std::string(1, '\0'), true},
+        {'A', "A", true},
+        {0xFD, "\xC3\xBD", true},
+        {0x7FF, "\xDF\xBF", true},
+        {0x800, "\xE0\xA0\x80", true},
+        {0xFFFF, "\xEF\xBF\xBF", true},
+        {0x10000, "\xF0\x90\x80\x80", true},
+        {LAST_CHARACTER, "\xF4\x8F\xBF\xBF", true},
+        // Characters outside Unicode have no form of four bytes or fewer: written as Allegro's
+        // conversions write what they cannot convert.
+        {LAST_CHARACTER + 1, "^", false},
+        {0x7FFFFFFF, "^", false},
+        {-1, "^", false},
+    };
+    for (const Case &c : cases) {
+        char bytes[8] = {};
+        const int written = usetc(bytes, c.character);
+        EXPECT_EQ(std::string(bytes, written), c.bytes) << c.character;
+        EXPECT_EQ(ucwidth(c.character), written) << c.character;
+        EXPECT_EQ(uisok(c.character) != 0, c.ok) << c.character;
+        if (c.ok) {
+            EXPECT_EQ(ugetc(bytes), c.character) << "read back";
+        }
+    }
+}
+
+// Text holding the six-byte form that Allegro read as 0x7FFFFFFF, on which these calls never returned.
+TEST(StrictUtf8, AllegroReturnsOnMalformedText)
+{
+    const std::string malformed = "Odd \xFD\xBF\xBF\xBF\xBF\xBF\xFF\x81\x81\x81\x81\x81\x81\x81 end";
+    const std::string as_characters =
+        "Odd \xC3\xBD\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC3\xBF\xC2\x81\xC2\x81\xC2\x81\xC2\x81\xC2\x81"
+        "\xC2\x81\xC2\x81 end";
+
+    char copy[64];
+    ustrzcpy(copy, sizeof copy, malformed.c_str());
+    EXPECT_EQ(std::string(copy), as_characters);
+    EXPECT_EQ(ustrlen(malformed.c_str()), ustrlen(as_characters.c_str()));
+    EXPECT_EQ(text_length(font, malformed.c_str()), text_length(font, as_characters.c_str()));
+
+    const std::string config = "[odd]\nvalue = " + malformed + "\n";
+    push_config_state();
+    set_config_data(config.c_str(), static_cast<int>(config.size()));
+    EXPECT_EQ(std::string(get_config_string("odd", "value", "")), as_characters);
+    pop_config_state();
+}
+
+}  // namespace
