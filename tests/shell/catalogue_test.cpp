@@ -198,6 +198,24 @@ TEST_F(Catalogue, AfterAScanConfigIniIsCurrentWithItsSettingsAndNoPaletteFileCha
     }
 }
 
+// Bytes of malformed UTF-8 on which Allegro's own reader never returned: each reads as the character
+// of its value, so the description comes out in UTF-8.
+TEST_F(Catalogue, MalformedTextInAPaletteFileOrConfigIniIsReadByteByByte)
+{
+    const std::string malformed = "\xFD\xBF\xBF\xBF\xBF\xBF";
+    write_palette("x.ini", "Odd " + malformed);
+    write_file("pals/tail.ini", "[pal]\nname = Tail\n[other]\n\xFF\x81\x81\x81\x81\x81\x81\x81\n");
+    write_file("config.ini", "[palette]\nname = x.ini\n[other]\nkey = " + malformed + "\n");
+    set_config_file("./config.ini");
+
+    const Scan result = scan();
+    EXPECT_EQ(result.requesters, nothing_shown);
+    EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()),
+              (std::set<Entry>{{"x.ini", "Odd \xC3\xBD\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF"},
+                               {"tail.ini", "Tail"}}));
+    EXPECT_STREQ(get_config_string("palette", "name", ""), "x.ini") << "./config.ini is current again";
+}
+
 TEST_F(Catalogue, EachScanAddsTheEntriesOfWhatItFinds)
 {
     write_palette("first.ini", "First scan");
