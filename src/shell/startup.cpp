@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "cgui.h"
+#include "gui/files/datafile_check.h"
 #include "decode/palette_catalogue.h"
 #include "preview_pane.h"
 
@@ -34,7 +35,7 @@ void load_gui_resources()
 {
     CguiLoadImage("cguiicon.pcx", "cbmicon", 1, 0);
     ReplaceFileBrowserIcons("./tukicons.dat");
-    replace_logo_datafile(load_datafile("./fonts.dat"));
+    replace_logo_datafile(datafile_is_sound("./fonts.dat") ? load_datafile("./fonts.dat") : nullptr);
     RegisterFileType("qel", nullptr, nullptr, "", "cbmicon", "C64 picture file", preview_picture);
 }
 

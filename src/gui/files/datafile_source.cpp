@@ -1,3 +1,4 @@
+#include "gui/files/datafile_check.h"
 #include "gui/files/display_name.h"
 #include "gui/files/sources.h"
 
@@ -49,7 +50,7 @@ bool read_datafile(const std::string &path, const std::vector<std::string> &nest
                    std::vector<Entry> *entries, std::string *error)
 {
     struct stat info;
-    LoadedDatafile loaded(stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+    LoadedDatafile loaded(stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && datafile_is_sound(path.c_str())
                               ? load_datafile(path.c_str())
                               : nullptr);
     if (!loaded) {

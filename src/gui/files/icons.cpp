@@ -1,3 +1,4 @@
+#include "gui/files/datafile_check.h"
 #include "gui/files/icons.h"
 
 #include "gui/files/file_browser.h"
@@ -165,8 +166,10 @@ void clear_icons()
 extern "C" int ReplaceFileBrowserIcons(const char *datafile)
 {
     int replaced = 0;
+    if (!datafile || !datafile_is_sound(datafile))
+        return replaced;
     for (const char *name : gui::files::icon_names) {
-        DATAFILE *object = datafile ? gui::files::load_unconverted(datafile, name) : nullptr;
+        DATAFILE *object = gui::files::load_unconverted(datafile, name);
         if (!object)
             continue;
         if (object->type == DAT_BITMAP)

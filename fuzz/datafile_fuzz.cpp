@@ -1,0 +1,46 @@
+// Arbitrary bytes as the viewer's two datafiles: as ./tukicons.dat, whose six icons replace the file
+// browser's, and as ./fonts.dat, whose second object is the About window's logo. Neither may crash,
+// and whatever the logo comes out as must be a bitmap that can be drawn.
+#include "about_logo.h"
+#include "cgui.h"
+#include "fuzz_support.h"
+#include "scratch_directory.h"
+#include "startup.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    start_fuzzing();
+    set_color_depth(32);
+    screen = create_bitmap(800, 600);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const Bytes file(data, data + size);
+    write_file("./tukicons.dat", file);
+    write_file("./fonts.dat", file);
+
+    InitCgui(0, 0, 0, &errno, atexit);
+    const int replaced = ReplaceFileBrowserIcons("./tukicons.dat");
+    if (replaced < 0 || replaced > 6)
+        fail("more icons replaced than there are");
+    // As the viewer loads its resources, fonts.dat among them.
+
+    load_gui_resources();
+    BITMAP *logo = about_logo();
+    if (!logo)
+        fail("no logo to show");
+    BITMAP *canvas = create_bitmap(logo->w, logo->h);
+    if (!canvas)
+        fail("the logo is too large to draw");
+    blit(logo, canvas, 0, 0, 0, 0, logo->w, logo->h);
+    destroy_bitmap(canvas);
+    DeInitCgui();
+    return 0;
+}
