@@ -1,42 +1,26 @@
 """Drives the toolkit's demo program with xdotool and checks what it prints and what the screen shows."""
 import os
-import queue
 import subprocess
 import sys
-import threading
 import time
 
 from PIL import Image
+
+from demo_output import DemoOutput
 
 DEMO, WORK = os.path.abspath(sys.argv[1]), sys.argv[2]
 TITLE_ACTIVE = (10, 36, 106)
 DESKTOP = (58, 110, 165)
 FACE = (212, 208, 200)
 
-lines = queue.Queue()
 places = {}
 
 
-def read_output(stream):
-    for line in stream:
-        lines.put(line.rstrip("\n"))
-
-
-def expect(wanted, timeout=10.0):
-    """Waits for the line wanted, keeping the places printed on the way."""
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            line = lines.get(timeout=0.1)
-        except queue.Empty:
-            continue
-        print("demo:", line)
-        if line.startswith("place "):
-            _, what, *numbers = line.split()
-            places[what] = tuple(int(n) for n in numbers)
-        if line == wanted:
-            return
-    raise AssertionError(f"the demo did not print {wanted!r}")
+def keep_place(line):
+    """The demo prints where things are as "place WHAT X Y W H"."""
+    if line.startswith("place "):
+        _, what, *numbers = line.split()
+        places[what] = tuple(int(n) for n in numbers)
 
 
 def xdo(*args):
@@ -87,7 +71,8 @@ def menu_entry(n, grooves=0):
 
 def main():
     demo = subprocess.Popen([DEMO], cwd=WORK, stdout=subprocess.PIPE, text=True)
-    threading.Thread(target=read_output, args=(demo.stdout,), daemon=True).start()
+    output = DemoOutput(demo.stdout, keep_place)
+    expect = output.expect
     try:
         expect("ready")
         bx, by = centre("button")

@@ -2,34 +2,16 @@
 menu, the preview window and the file selector, checked on disk, in what the demo prints and in the
 toolkit's description of the screen (ZORPA_UI_TRACE)."""
 import os
-import queue
 import subprocess
 import sys
-import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gui"))
+from demo_output import DemoOutput  # noqa: E402
 
 DEMO, WORK = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 FOLDER = os.path.join(WORK, "files")
 TRACE = os.path.join(WORK, "screen.txt")
-lines = queue.Queue()
-
-
-def read_output(stream):
-    for line in stream:
-        lines.put(line.rstrip("\n"))
-
-
-def expect(wanted, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            line = lines.get(timeout=0.1)
-        except queue.Empty:
-            continue
-        print("demo:", line)
-        if line == wanted:
-            return
-    raise AssertionError(f"the demo did not print {wanted!r}")
 
 
 def screen():
@@ -115,7 +97,7 @@ def main():
             f.write(text)
     env = dict(os.environ, ZORPA_UI_TRACE=TRACE)
     demo = subprocess.Popen([DEMO], cwd=FOLDER, stdout=subprocess.PIPE, text=True, env=env)
-    threading.Thread(target=read_output, args=(demo.stdout,), daemon=True).start()
+    expect = DemoOutput(demo.stdout).expect
     try:
         expect("ready ")
         x, y = find("row", "album")
