@@ -11,9 +11,9 @@
 
 void start_fuzzing()
 {
+    use_strict_utf8();
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         fail("Allegro could not be initialised");
-    use_strict_utf8();
     // Made after Allegro, so removed before Allegro's own exit handler runs.
     static ScratchDirectory directory;
 }

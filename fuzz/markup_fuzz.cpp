@@ -59,14 +59,31 @@ size_t utf8_length(unsigned char lead)
     return 0;
 }
 
-// Well-formed UTF-8 (overlong forms and surrogates pass, which does not matter here).
+// The bytes that may follow lead as the second of a character: after 0xE0, 0xED, 0xF0 and 0xF4 fewer,
+// so that no overlong form, no surrogate and nothing above 0x10FFFF passes.
+bool may_follow(unsigned char lead, unsigned char second)
+{
+    switch (lead) {
+    case 0xE0: return second >= 0xA0 && second <= 0xBF;
+    case 0xED: return second >= 0x80 && second <= 0x9F;
+    case 0xF0: return second >= 0x90 && second <= 0xBF;
+    case 0xF4: return second >= 0x80 && second <= 0x8F;
+    default: return second >= 0x80 && second <= 0xBF;
+    }
+}
+
+// Well-formed UTF-8, the text that Allegro's reader (as the viewer installs it) takes character by
+// character rather than byte by byte.
 bool is_utf8(const std::string &text)
 {
     for (size_t at = 0; at < text.size();) {
-        size_t length = utf8_length(static_cast<unsigned char>(text[at]));
+        const auto lead = static_cast<unsigned char>(text[at]);
+        size_t length = utf8_length(lead);
         if (length == 0 || at + length > text.size())
             return false;
-        for (size_t i = at + 1; i < at + length; ++i)
+        if (length > 1 && !may_follow(lead, static_cast<unsigned char>(text[at + 1])))
+            return false;
+        for (size_t i = at + 2; i < at + length; ++i)
             if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
                 return false;
         at += length;

@@ -9,6 +9,16 @@ constexpr int LONGEST_SEQUENCE = 4;
 // Written for a character that has no UTF-8 form, as Allegro's own conversions do.
 constexpr int REPLACEMENT_CHARACTER = '^';
 
+// A malformed byte (always 0x80 or above) reads as the character ESCAPE_BASE + its value, one of the
+// lone surrogates U+DC80 to U+DCFF that no well-formed text holds, and is written back as that same
+// byte. So a copy keeps the text byte for byte, and no character takes more bytes to write than it
+// was read from: Allegro's configuration reader rewrites each line in place on that assumption.
+constexpr int ESCAPE_BASE = 0xDC00;
+constexpr int FIRST_ESCAPE = ESCAPE_BASE + 0x80;
+constexpr int LAST_ESCAPE = ESCAPE_BASE + 0xFF;
+constexpr int FIRST_SURROGATE = 0xD800;
+constexpr int LAST_SURROGATE = 0xDFFF;
+
 // The smallest character that needs a sequence of each length; anything below it is an overlong form.
 constexpr int SMALLEST_OF_LENGTH[LONGEST_SEQUENCE + 1] = {0, 0, 0x80, 0x800, 0x10000};
 // The marking bits of the lead byte of a sequence of each length (above one).
@@ -20,6 +30,10 @@ struct Decoded {
 };
 
 bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+bool is_surrogate(int character) { return character >= FIRST_SURROGATE && character <= LAST_SURROGATE; }
+
+bool is_escape(int character) { return character >= FIRST_ESCAPE && character <= LAST_ESCAPE; }
 
 // The length of the sequence that a lead byte opens; 0 for a byte that opens none.
 int sequence_length(unsigned char lead)
@@ -37,14 +51,16 @@ int sequence_length(unsigned char lead)
     return 0;
 }
 
-// The character at text. A malformed sequence reads as its first byte alone. Stops at the first byte
-// that is no continuation, so it never reads past the terminating NUL.
+// The character at text. A malformed sequence reads as the escape of its first byte alone. Stops at
+// the first byte that is no continuation, so it never reads past the terminating NUL.
 Decoded decode(const char *text)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
-    const Decoded malformed{bytes[0], 1};
     const int length = sequence_length(bytes[0]);
-    if (length <= 1)
+    if (length == 1)
+        return {bytes[0], 1};
+    const Decoded malformed{ESCAPE_BASE + bytes[0], 1};
+    if (length == 0)
         return malformed;
     int character = bytes[0] & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
@@ -52,16 +68,21 @@ Decoded decode(const char *text)
             return malformed;
         character = (character << 6) | (bytes[i] & 0x3F);
     }
-    if (character < SMALLEST_OF_LENGTH[length] || character > LAST_CHARACTER)
+    if (character < SMALLEST_OF_LENGTH[length] || character > LAST_CHARACTER || is_surrogate(character))
         return malformed;
     return {character, length};
 }
 
-int is_ok(int character) { return character >= 0 && character <= LAST_CHARACTER; }
+// Every character that set_character writes as itself: those of Unicode but the surrogates, and the
+// escapes of malformed bytes.
+int is_ok(int character)
+{
+    return character >= 0 && character <= LAST_CHARACTER && (!is_surrogate(character) || is_escape(character));
+}
 
 int encoded_width(int character)
 {
-    if (!is_ok(character))
+    if (!is_ok(character) || is_escape(character))
         return 1;
     int length = 1;
     while (length < LONGEST_SEQUENCE && character >= SMALLEST_OF_LENGTH[length + 1])
@@ -82,6 +103,10 @@ int set_character(char *text, int character)
 {
     if (!is_ok(character))
         character = REPLACEMENT_CHARACTER;
+    if (is_escape(character)) {
+        text[0] = static_cast<char>(character - ESCAPE_BASE);
+        return 1;
+    }
     const int length = encoded_width(character);
     if (length == 1) {
         text[0] = static_cast<char>(character);

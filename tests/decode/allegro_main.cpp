@@ -11,10 +11,10 @@
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    use_strict_utf8();
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         std::fprintf(stderr, "Allegro could not be initialised\n");
         return 1;
     }
-    use_strict_utf8();
     return RUN_ALL_TESTS();
 }

@@ -90,11 +90,11 @@ std::vector<PaletteCase> palette_cases()
          {}},
         {"LongestNameFits", config_naming(LONGEST_NAME),
          {{LONGEST_NAME, "[pal]\nname = Longest\n1b = 0\n"}}, "Longest", {{1, 'b', 0}}},
-        // Malformed UTF-8 that Allegro's own reader never finished: each such byte reads as the
-        // character of its value, so the file gives its palette and its description in UTF-8.
+        // Malformed UTF-8 that Allegro's own reader never finished: each such byte reads as a
+        // character of its own, so the file gives its palette and its description byte for byte.
         {"MalformedTextReadByteByByte", config_naming("odd.ini"),
-         {{"odd.ini", "[pal]\nname = Odd \xFD\xBF\xBF\xBF\xBF\xBF\n2r = ff\n"}},
-         "Odd \xC3\xBD\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF", {{2, 'r', 255}}},
+         {{"odd.ini", "[pal]\nname = Odd \xFD\xBF\xBF\xBF\xBF\xBF\n2r = ff\n"}}, "Odd \xFD\xBF\xBF\xBF\xBF\xBF",
+         {{2, 'r', 255}}},
         {"MalformedTextAnywhereInTheFile", config_naming("tail.ini"),
          {{"tail.ini", "[pal]\nname = Tail\n2r = ff\n[other]\n\xFF\x81\x81\x81\x81\x81\x81\x81\n"}}, "Tail",
          {{2, 'r', 255}}},

@@ -22,7 +22,15 @@ struct Character {
     int width;
 };
 
-// The characters of text up to its terminating NUL, as the current handlers read them one by one.
+bool operator==(const Character &a, const Character &b) { return a.value == b.value && a.width == b.width; }
+
+void PrintTo(const Character &c, std::ostream *out) { *out << std::hex << "0x" << c.value << "/" << c.width; }
+
+// The character that a malformed byte reads as.
+Character escaped(int byte) { return {0xDC00 + byte, 1}; }
+
+// The characters of text up to its terminating NUL, as the current handlers read them one by one,
+// checking that each is written back as the very bytes it was read from.
 std::vector<Character> read_characters(const std::string &text)
 {
     std::vector<Character> characters;
@@ -31,8 +39,12 @@ std::vector<Character> read_characters(const std::string &text)
         const int width = uwidth(next);
         const char *before = next;
         const int value = ugetx(&next);
+        const std::string read(before, static_cast<size_t>(next - before));
+        char written[8] = {};
         EXPECT_EQ(ugetc(before), value) << "ugetc and ugetx differ at byte " << before - text.c_str();
         EXPECT_EQ(next - before, width) << "uwidth is not what ugetx consumed at " << before - text.c_str();
+        EXPECT_EQ(ucwidth(value), width) << "at byte " << before - text.c_str();
+        EXPECT_EQ(std::string(written, usetc(written, value)), read) << "at byte " << before - text.c_str();
         characters.push_back({value, width});
     }
     return characters;
@@ -49,10 +61,6 @@ std::vector<Character> read_characters_as_allegro_did(const std::string &text)
     }
     return characters;
 }
-
-bool operator==(const Character &a, const Character &b) { return a.value == b.value && a.width == b.width; }
-
-void PrintTo(const Character &c, std::ostream *out) { *out << std::hex << "0x" << c.value << "/" << c.width; }
 
 std::string encoded_as_allegro_did(int character)
 {
@@ -73,9 +81,9 @@ TEST(StrictUtf8, ReadsWellFormedTextAsAllegroDid)
         "plain [pal]\nname = x\n",
         "\x7F",
         "\xC2\x80 \xDF\xBF",                  // the smallest and largest two-byte forms
-        "\xE0\xA0\x80 \xEF\xBF\xBF",          // three bytes
+        "\xE0\xA0\x80 \xED\x9F\xBF",          // three bytes, up to the surrogates
+        "\xEE\x80\x80 \xEF\xBF\xBF",          // and after them
         "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF",  // four bytes, up to 0x10FFFF
-        "\xED\xA0\x80\xED\xBF\xBF",           // surrogate halves, three bytes each
         "Pal\xC3\xA9tte \xE2\x82\xAC \xF0\x9D\x84\x9E",
     };
     for (const std::string &text : texts)
@@ -85,38 +93,60 @@ TEST(StrictUtf8, ReadsWellFormedTextAsAllegroDid)
 TEST(StrictUtf8, ReadsRandomWellFormedTextAsAllegroDid)
 {
     std::mt19937 random(20240611);
-    // Each length of sequence equally often: the widest range alone would give almost only four bytes.
-    const int ranges[][2] = {{1, 0x7F}, {0x80, 0x7FF}, {0x800, 0xFFFF}, {0x10000, LAST_CHARACTER}};
+    // Each form equally often: the widest range alone would give almost only four bytes.
+    const int ranges[][2] = {{1, 0x7F}, {0x80, 0x7FF}, {0x800, 0xD7FF}, {0xE000, 0xFFFF}, {0x10000, LAST_CHARACTER}};
     for (int round = 0; round < 2000; ++round) {
         std::string text;
         for (int n = 0; n < 16; ++n) {
-            const auto &range = ranges[random() % 4];
+            const auto &range = ranges[random() % std::size(ranges)];
             text += encoded_as_allegro_did(std::uniform_int_distribution<int>(range[0], range[1])(random));
         }
         ASSERT_EQ(read_characters(text), read_characters_as_allegro_did(text)) << text;
     }
 }
 
-TEST(StrictUtf8, ReadsEachMalformedByteAsTheCharacterOfItsValue)
+TEST(StrictUtf8, ReadsEachMalformedByteAsACharacterOfItsOwn)
 {
     struct Case {
         const char *what;
         std::string text;
         std::vector<Character> characters;
     };
+    const Character bf = escaped(0xBF), x80 = escaped(0x80);
     const Case cases[] = {
-        {"lone continuation byte", "a\x80z", {{'a', 1}, {0x80, 1}, {'z', 1}}},
+        {"lone continuation byte", "a\x80z", {{'a', 1}, x80, {'z', 1}}},
         {"six-byte form that Allegro read as 0x7FFFFFFF", "\xFD\xBF\xBF\xBF\xBF\xBF",
-         {{0xFD, 1}, {0xBF, 1}, {0xBF, 1}, {0xBF, 1}, {0xBF, 1}, {0xBF, 1}}},
-        {"lead bytes 0xF8 to 0xFF", "\xF8\xFB\xFC\xFE\xFF", {{0xF8, 1}, {0xFB, 1}, {0xFC, 1}, {0xFE, 1}, {0xFF, 1}}},
-        {"cut short by the end", "x\xE2\x82", {{'x', 1}, {0xE2, 1}, {0x82, 1}}},
-        {"wrong continuation byte", "\xC3(\xF0\x9D\x84z", {{0xC3, 1}, {'(', 1}, {0xF0, 1}, {0x9D, 1}, {0x84, 1}, {'z', 1}}},
-        {"overlong forms", "\xC0\xAF\xE0\x80\x80", {{0xC0, 1}, {0xAF, 1}, {0xE0, 1}, {0x80, 1}, {0x80, 1}}},
-        {"above 0x10FFFF", "\xF4\x90\x80\x80\xF5\x80", {{0xF4, 1}, {0x90, 1}, {0x80, 1}, {0x80, 1}, {0xF5, 1}, {0x80, 1}}},
-        {"Latin-1 text", "K\xFCnstler", {{'K', 1}, {0xFC, 1}, {'n', 1}, {'s', 1}, {'t', 1}, {'l', 1}, {'e', 1}, {'r', 1}}},
+         {escaped(0xFD), bf, bf, bf, bf, bf}},
+        {"lead bytes 0xF8 to 0xFF", "\xF8\xFB\xFC\xFE\xFF",
+         {escaped(0xF8), escaped(0xFB), escaped(0xFC), escaped(0xFE), escaped(0xFF)}},
+        {"cut short by the end", "x\xE2\x82", {{'x', 1}, escaped(0xE2), escaped(0x82)}},
+        {"wrong continuation byte", "\xC3(\xF0\x9D\x84z",
+         {escaped(0xC3), {'(', 1}, escaped(0xF0), escaped(0x9D), escaped(0x84), {'z', 1}}},
+        {"overlong forms", "\xC0\xAF\xE0\x80\x80", {escaped(0xC0), escaped(0xAF), escaped(0xE0), x80, x80}},
+        {"surrogate", "\xED\xB3\xBF", {escaped(0xED), escaped(0xB3), bf}},
+        {"above 0x10FFFF", "\xF4\x90\x80\x80\xF5\x80",
+         {escaped(0xF4), escaped(0x90), x80, x80, escaped(0xF5), x80}},
+        {"Latin-1 text", "K\xFCn", {{'K', 1}, escaped(0xFC), {'n', 1}}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(read_characters(c.text), c.characters) << c.what;
+}
+
+// Any bytes at all: each character is written back as the bytes it was read from, so a copy is the
+// text itself, and none lies outside Unicode.
+TEST(StrictUtf8, CopiesRandomBytesByteForByte)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(1 + random() % 40, ' ');
+        for (char &byte : text)
+            byte = static_cast<char>(1 + random() % 255);
+        for (const Character &c : read_characters(text))
+            ASSERT_TRUE(uisok(c.value)) << std::hex << c.value;
+        char copy[64];
+        ustrzcpy(copy, sizeof copy, text.c_str());
+        ASSERT_EQ(std::string(copy), text);
+    }
 }
 
 TEST(StrictUtf8, WritesEachCharacterInTheWidthItClaims)
@@ -135,8 +165,12 @@ TEST(StrictUtf8, WritesEachCharacterInTheWidthItClaims)
         {0xFFFF, "\xEF\xBF\xBF", true},
         {0x10000, "\xF0\x90\x80\x80", true},
         {LAST_CHARACTER, "\xF4\x8F\xBF\xBF", true},
-        // Characters outside Unicode have no form of four bytes or fewer: written as Allegro's
-        // conversions write what they cannot convert.
+        {0xDC80, "\x80", true},  // malformed bytes, back as they were read
+        {0xDCFF, "\xFF", true},
+        // Characters without a UTF-8 form are written as Allegro's conversions write what they cannot
+        // convert.
+        {0xD800, "^", false},
+        {0xDC7F, "^", false},
         {LAST_CHARACTER + 1, "^", false},
         {0x7FFFFFFF, "^", false},
         {-1, "^", false},
@@ -153,24 +187,24 @@ TEST(StrictUtf8, WritesEachCharacterInTheWidthItClaims)
     }
 }
 
-// Text holding the six-byte form that Allegro read as 0x7FFFFFFF, on which these calls never returned.
-TEST(StrictUtf8, AllegroReturnsOnMalformedText)
+// Malformed text on which these calls never returned, and a line of it longer than the buffer in
+// which Allegro's configuration reader rewrites each line.
+TEST(StrictUtf8, AllegroReadsMalformedTextAsItIs)
 {
     const std::string malformed = "Odd \xFD\xBF\xBF\xBF\xBF\xBF\xFF\x81\x81\x81\x81\x81\x81\x81 end";
-    const std::string as_characters =
-        "Odd \xC3\xBD\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC3\xBF\xC2\x81\xC2\x81\xC2\x81\xC2\x81\xC2\x81"
-        "\xC2\x81\xC2\x81 end";
 
     char copy[64];
     ustrzcpy(copy, sizeof copy, malformed.c_str());
-    EXPECT_EQ(std::string(copy), as_characters);
-    EXPECT_EQ(ustrlen(malformed.c_str()), ustrlen(as_characters.c_str()));
-    EXPECT_EQ(text_length(font, malformed.c_str()), text_length(font, as_characters.c_str()));
+    EXPECT_EQ(std::string(copy), malformed);
+    EXPECT_EQ(ustrlen(malformed.c_str()), static_cast<int>(malformed.size()));
+    EXPECT_EQ(text_length(font, malformed.c_str()), text_length(font, std::string(malformed.size(), 'x').c_str()));
 
-    const std::string config = "[odd]\nvalue = " + malformed + "\n";
+    const std::string long_line = std::string(300, '\xEA') + malformed;
+    const std::string config = "[odd]\nvalue = " + malformed + "\nlong = " + long_line + "\n";
     push_config_state();
     set_config_data(config.c_str(), static_cast<int>(config.size()));
-    EXPECT_EQ(std::string(get_config_string("odd", "value", "")), as_characters);
+    EXPECT_EQ(std::string(get_config_string("odd", "value", "")), malformed);
+    EXPECT_EQ(std::string(get_config_string("odd", "long", "")), long_line);
     pop_config_state();
 }
 

@@ -11,8 +11,8 @@ void start_headless_allegro() {
     static bool started = false;
     if (started) return;
     started = true;
-    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
     use_strict_utf8();
+    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
     set_color_depth(32);
     screen = create_bitmap(800, 600);
     ASSERT_NE(screen, nullptr);

@@ -198,8 +198,8 @@ TEST_F(Catalogue, AfterAScanConfigIniIsCurrentWithItsSettingsAndNoPaletteFileCha
     }
 }
 
-// Bytes of malformed UTF-8 on which Allegro's own reader never returned: each reads as the character
-// of its value, so the description comes out in UTF-8.
+// Bytes of malformed UTF-8 on which Allegro's own reader never returned: each reads as a character of
+// its own, so the description comes out byte for byte.
 TEST_F(Catalogue, MalformedTextInAPaletteFileOrConfigIniIsReadByteByByte)
 {
     const std::string malformed = "\xFD\xBF\xBF\xBF\xBF\xBF";
@@ -211,7 +211,7 @@ TEST_F(Catalogue, MalformedTextInAPaletteFileOrConfigIniIsReadByteByByte)
     const Scan result = scan();
     EXPECT_EQ(result.requesters, nothing_shown);
     EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()),
-              (std::set<Entry>{{"x.ini", "Odd \xC3\xBD\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF\xC2\xBF"},
+              (std::set<Entry>{{"x.ini", "Odd " + malformed},
                                {"tail.ini", "Tail"}}));
     EXPECT_STREQ(get_config_string("palette", "name", ""), "x.ini") << "./config.ini is current again";
 }
