@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
