@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "decode/strict_utf8.h"
+#include "decode/config_file.h"
 #include "scratch_directory.h"
 
 #include <allegro.h>
@@ -11,8 +11,7 @@
 
 void start_fuzzing()
 {
-    use_strict_utf8();
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if (start_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         fail("Allegro could not be initialised");
     // Made after Allegro, so removed before Allegro's own exit handler runs.
     static ScratchDirectory directory;

@@ -38,7 +38,7 @@ FileContents palette_files()
 void set_config(const std::string &text)
 {
     write_file(CONFIG_FILE, "[probe]\nvalue = memory\n" + text);
-    set_config_file(CONFIG_FILE);
+    switch_config_file(CONFIG_FILE);
     write_file(CONFIG_FILE, "[probe]\nvalue = disk\n" + text);
 }
 

@@ -114,8 +114,8 @@ BITMAP *load_hires_picture(const char *path, bool *opened)
 {
     bool read_well = false;
     BITMAP *picture = create_bitmap(PICTURE_WIDTH, PICTURE_HEIGHT);
+    load_palette();
     if (picture) {
-        load_palette();
         ScreenTable screen_bytes;
         bool screen_read = read_screen_table(path, screen_bytes);
         ColourTable colours;

@@ -22,8 +22,8 @@ constexpr int SCREEN_SIZE = CELL_COLUMNS * CELL_ROWS;
 // "file.dat#object" reads an object of an Allegro datafile. Bytes at or past the end of the file
 // read as 0xFF; a file that cannot be opened or read is drawn as an empty file would be (every pixel
 // palette_colors[15]), and *opened, when given, tells whether the file was opened and read.
-// Returns nullptr only when the bitmap cannot be created (then nothing else is done and *opened is
-// false); the caller must check for it. The caller owns the bitmap.
+// Returns nullptr only when the bitmap cannot be created (then the palette is loaded all the same, the
+// file is not read and *opened is false); the caller must check for it. The caller owns the bitmap.
 BITMAP *load_hires_picture(const char *path, bool *opened = nullptr);
 
 // base raised to exponent in wrapping 32-bit arithmetic; exponent 0 (or below) gives 1.

@@ -47,7 +47,7 @@ int read_component(int colour, char channel, int builtin_value)
 {
     char key[8];
     std::snprintf(key, sizeof key, "%d%c", colour, channel);
-    return get_config_hex(PALETTE_SECTION, key, builtin_value);
+    return read_config_hex(PALETTE_SECTION, key, builtin_value);
 }
 
 }  // namespace
@@ -58,12 +58,12 @@ void load_palette()
     // The name must be copied into the path before the switch below releases it.
     const char *name = get_config_string("palette", "name", DEFAULT_PALETTE_NAME);
     if (make_palette_path(path, name)) {
-        set_config_file(path);
+        switch_config_file(path);
     } else {
         // A name too long for the path names no file we could open; cutting it would open another
         // file than the one the user chose. An empty configuration stands in for it, so the palette
         // comes out as for a missing file: built-in colours, fallback description.
-        set_config_data("", 0);
+        switch_config_data("", 0);
     }
 
     // Copies whole characters only: a description longer than the buffer is cut to what fits.
@@ -77,5 +77,5 @@ void load_palette()
                                          read_component(colour, 'b', builtin.blue));
     }
 
-    set_config_file(CONFIG_FILE);
+    switch_config_file(CONFIG_FILE);
 }

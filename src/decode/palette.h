@@ -2,8 +2,7 @@
 // ./config.ini names.
 #pragma once
 
-// Allegro's configuration file for the whole run; palette files replace it only while they are read.
-constexpr const char *CONFIG_FILE = "./config.ini";
+#include "decode/config_file.h"
 
 // Directory of the palette files, and the name used when ./config.ini names none.
 constexpr const char *PALETTE_DIRECTORY = "./pals/";

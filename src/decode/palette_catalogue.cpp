@@ -1,10 +1,10 @@
 #include "palette_catalogue.h"
 
 #include "cgui.h"
+#include "decode/config_file.h"
 
 #include <allegro.h>
 
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -21,14 +21,14 @@ constexpr int description_size = 128;
 // The buffers that both lists point to; they live as long as the lists.
 std::vector<std::unique_ptr<char[]>> texts;
 
-// A copy of text in a new buffer of the given size, cut to fit; null when no memory can be had.
+// A copy of text in a new buffer of the given size, cut to the whole characters that fit; null when no
+// memory can be had.
 char *new_text(const char *text, int size)
 {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]);
     if (!buffer)
         return nullptr;
-    std::strncpy(buffer.get(), text, size - 1);
-    buffer[size - 1] = '\0';
+    ustrzcpy(buffer.get(), size, text);
     texts.push_back(std::move(buffer));
     return texts.back().get();
 }
@@ -57,7 +57,7 @@ void read_descriptions(int first)
 {
     for (int i = first; i <= palette_list_count; i++) {
         const std::string path = std::string("pals/") + palette_list_files[i];
-        set_config_file(path.c_str());
+        switch_config_file(path.c_str());
         char *description = new_text(get_config_string("pal", "name", "Palette"), description_size);
         static char unreadable_description[] = "Palette";
         palette_list_descriptions.push_back(description ? description : unreadable_description);
@@ -77,5 +77,5 @@ void scan_palette_files()
         return;
     }
     read_descriptions(first);
-    set_config_file("./config.ini");
+    switch_config_file(CONFIG_FILE);
 }

@@ -53,7 +53,6 @@ int sequence_length(unsigned char lead)
 
 // The character at text. A malformed sequence reads as the escape of its first byte alone. Stops at
 // the first byte that is no continuation, so it never reads past the terminating NUL.
-__attribute__((no_sanitize("address")))  // see set_character
 Decoded decode(const char *text)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
@@ -100,12 +99,6 @@ int get_character_and_advance(char **text)
     return decoded.character;
 }
 
-// Allegro's configuration reader lets this write up to 3 bytes past the end of its own line buffer on a
-// long line, and then read them back through decode (a line of 253 'a' and a '€' is enough, with
-// Allegro's own UTF-8 handlers too: valgrind shows it without this code). That fault is Allegro's,
-// inside memory it allocated; the address checker is kept out of these two functions so that it does
-// not report Allegro's accesses as ours.
-__attribute__((no_sanitize("address")))
 int set_character(char *text, int character)
 {
     if (!is_ok(character))
@@ -129,11 +122,45 @@ int set_character(char *text, int character)
 
 int width(const char *text) { return decode(text).width; }
 
-}  // namespace
+// The byte-wise format: every byte is a character of its own.
+int get_byte(const char *text) { return static_cast<unsigned char>(*text); }
 
-void use_strict_utf8()
+int get_byte_and_advance(char **text) { return static_cast<unsigned char>(*(*text)++); }
+
+int set_byte(char *text, int character)
+{
+    text[0] = static_cast<char>(character >= 0 && character <= 0xFF ? character : REPLACEMENT_CHARACTER);
+    return 1;
+}
+
+int one_byte(const char *) { return 1; }
+
+int one_byte_wide(int) { return 1; }
+
+int is_byte(int character) { return character >= 0 && character <= 0xFF; }
+
+void register_strict_utf8()
 {
     register_uformat(U_UTF8, get_character, get_character_and_advance, set_character, width,
                      encoded_width, is_ok, LONGEST_SEQUENCE);
+}
+
+}  // namespace
+
+// Registering handlers does not change those in use: set_uformat takes them up.
+void use_strict_utf8()
+{
+    register_strict_utf8();
     set_uformat(U_UTF8);
+}
+
+BytewiseText::BytewiseText()
+{
+    register_uformat(U_UTF8, get_byte, get_byte_and_advance, set_byte, one_byte, one_byte_wide, is_byte, 1);
+    set_uformat(U_UTF8);
+}
+
+BytewiseText::~BytewiseText()
+{
+    use_strict_utf8();
 }

@@ -7,5 +7,16 @@
 #pragma once
 
 // Replaces Allegro's UTF-8 handlers with the strict ones and makes UTF-8 the current text format. Call
-// it before install_allegro, which already reads allegro.cfg (from the working directory too).
+// it before install_allegro, which already reads allegro.cfg.
 void use_strict_utf8();
+
+// While an object of this class lives, Allegro reads and writes UTF-8 text byte by byte: every byte is
+// a character of its own, one byte wide, so a copy keeps the text byte for byte. For Allegro's
+// configuration reader only (see config_file.h); the strict handlers come back when it goes.
+class BytewiseText {
+public:
+    BytewiseText();
+    ~BytewiseText();
+    BytewiseText(const BytewiseText &) = delete;
+    BytewiseText &operator=(const BytewiseText &) = delete;
+};

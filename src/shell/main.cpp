@@ -1,3 +1,4 @@
+#include "decode/config_file.h"
 #include "main_panel.h"
 #include "platform.h"
 #include "startup.h"
@@ -8,7 +9,7 @@ int main(int, char **)
 {
     start_allegro_and_keyboard();
     install_quit_keys();
-    set_config_file("./config.ini");
+    switch_config_file(CONFIG_FILE);
     init_viewer();
     show_main_panel();
     return 0;

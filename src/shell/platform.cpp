@@ -1,6 +1,6 @@
 #include "platform.h"
 
-#include "decode/strict_utf8.h"
+#include "decode/config_file.h"
 
 #include <allegro.h>
 
@@ -27,8 +27,7 @@ void quit_on_ctrl_alt_end(int scancode)
 
 void start_allegro_and_keyboard()
 {
-    use_strict_utf8();
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+    if (start_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
         std::fprintf(stderr, "zorpa: cannot start: %s (is an X display available? DISPLAY=%s)\n",
                      allegro_error, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
         std::exit(1);

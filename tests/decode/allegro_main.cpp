@@ -1,5 +1,5 @@
 // Runs the decoder tests on Allegro without any display: memory bitmaps only.
-#include "decode/strict_utf8.h"
+#include "decode/config_file.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -11,8 +11,7 @@
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    use_strict_utf8();
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+    if (start_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         std::fprintf(stderr, "Allegro could not be initialised\n");
         return 1;
     }

@@ -26,7 +26,7 @@ std::map<std::string, std::string> read_palette_files()
 ConfigWatch::ConfigWatch(const std::string &config_text)
 {
     write_file(CONFIG_FILE, config_text + "\n[probe]\nvalue = memory\n");
-    set_config_file(CONFIG_FILE);
+    switch_config_file(CONFIG_FILE);
     write_file(CONFIG_FILE, config_text + "\n[probe]\nvalue = disk\n");
     palette_files_ = read_palette_files();
 }

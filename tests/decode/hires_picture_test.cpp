@@ -180,15 +180,21 @@ TEST_F(HiresPicture, OpenedFlagIsOptional)
     EXPECT_TRUE(has_pixels(picture.get(), uniform_pixels(pixel_values(BUILTIN_RGB)[15])));
 }
 
-TEST_F(HiresPicture, BitmapThatCannotBeMadeGivesNull)
+// Every decode loads the palette, so the pane names the palette of this decode even when there is no
+// picture to show.
+TEST_F(HiresPicture, BitmapThatCannotBeMadeGivesNullAfterLoadingThePalette)
 {
     write_file("picture.qel", sample_content());
-    std::strcpy(palette_description, "untouched");
+    write_file("./pals/a.ini", "[pal]\nname = Palette A\n");
+    write_file(CONFIG_FILE, "[palette]\nname = a.ini\n");
+    switch_config_file(CONFIG_FILE);
+    std::strcpy(palette_description, "of an earlier decode");
     set_color_depth(12);  // no bitmap can be made at this depth
     bool opened = true;
     EXPECT_EQ(load_hires_picture("picture.qel", &opened), nullptr);
     EXPECT_FALSE(opened);
-    EXPECT_STREQ(palette_description, "untouched");
+    EXPECT_STREQ(palette_description, "Palette A");
+    EXPECT_STREQ(get_config_string("palette", "name", ""), "a.ini") << "./config.ini is current again";
 }
 
 TEST_F(HiresPicture, EachDecodeUsesThePaletteSavedBeforeIt)
@@ -197,7 +203,7 @@ TEST_F(HiresPicture, EachDecodeUsesThePaletteSavedBeforeIt)
     write_file("./pals/a.ini", "[pal]\nname = Palette A\n1r = 1\n");
     write_file("./pals/b.ini", "[pal]\nname = Palette B\n1r = 2\n");
     write_file(CONFIG_FILE, "[palette]\nname = a.ini\n");
-    set_config_file(CONFIG_FILE);
+    switch_config_file(CONFIG_FILE);
 
     struct Step {
         const char *description;

@@ -2,6 +2,7 @@
 
 #include "decode/palette.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -31,6 +32,17 @@ std::string repeated(const std::string &piece, int times)
     std::string text;
     for (int i = 0; i < times; ++i)
         text += piece;
+    return text;
+}
+
+// Lines of ASCII text ending in a character of two, three and four bytes, at every length around the
+// sizes of Allegro's line buffer (256, 512, 1024 bytes), under keys no one reads.
+std::string long_lines()
+{
+    std::string text;
+    for (int length : {250, 251, 252, 253, 254, 255, 256, 506, 507, 508, 509, 510, 1018, 1019, 1020, 1021, 1022})
+        for (const char *wide : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+            text += "k = " + repeated("a", length - 4) + wide + "\n";
     return text;
 }
 
@@ -76,6 +88,13 @@ std::vector<PaletteCase> palette_cases()
          {{"letters.ini", "[pal]\n2r = g5\n2g = 1g\n"}}, FALLBACK, {{2, 'r', 0}, {2, 'g', 1}}},
         {"NegativeValueUnclamped", config_naming("negative.ini"), {{"negative.ini", "[pal]\n6b = -1\n"}},
          FALLBACK, {{6, 'b', -1}}},
+        // Read as where a long has 32 bits: a positive number beyond it reads -1, a negative one stops
+        // at the smallest.
+        {"NumbersBeyond32Bits", config_naming("large.ini"),
+         {{"large.ini", "[pal]\n2r = 80000000\n2g = 100000000\n2b = 1000000FF\n3r = -80000001\n"
+                        "3g = 7fffffff\n3b = 0x7FFFFFFF\n"}},
+         FALLBACK,
+         {{2, 'r', -1}, {2, 'g', -1}, {2, 'b', -1}, {3, 'r', INT32_MIN}, {3, 'g', INT32_MAX}, {3, 'b', -1}}},
         {"FirstOfDuplicateKeysCounts", config_naming("twice.ini"),
          {{"twice.ini", "[pal]\nname = First\nname = Second\n2r = 10\n2r = 20\n"}}, "First",
          {{2, 'r', 0x10}}},
@@ -88,6 +107,11 @@ std::vector<PaletteCase> palette_cases()
         {"LongDescriptionCutBetweenCharacters", config_naming("wide.ini"),
          {{"wide.ini", "[pal]\nname = " + repeated("\xC3\xA9", 128) + "\n"}}, repeated("\xC3\xA9", 127),
          {}},
+        // Allegro's parser wrote such characters past the end of its line buffer.
+        {"LongLinesEndingInWideCharacters", config_naming("lines.ini") + "[other]\n" + long_lines(),
+         {{"lines.ini", "[pal]\n" + long_lines() + "name = " + repeated("a", 247) + "\xF0\x9F\x98\x80\n" +
+                            long_lines() + "2r = ff\n"}},
+         repeated("a", 247) + "\xF0\x9F\x98\x80", {{2, 'r', 255}}},
         {"LongestNameFits", config_naming(LONGEST_NAME),
          {{LONGEST_NAME, "[pal]\nname = Longest\n1b = 0\n"}}, "Longest", {{1, 'b', 0}}},
         // Malformed UTF-8 that Allegro's own reader never finished: each such byte reads as a

@@ -61,7 +61,7 @@ TEST_F(PaletteLoader, FileEditedOnDiskAppliesToNextLoad)
 {
     write_file("./pals/edited.ini", "[pal]\nname = Before\n0r = 1\n");
     write_file(CONFIG_FILE, "[palette]\nname = edited.ini\n");
-    set_config_file(CONFIG_FILE);
+    switch_config_file(CONFIG_FILE);
     load_palette();
     EXPECT_STREQ(palette_description, "Before");
     EXPECT_EQ(palette_colors[0], makecol(1, 0, 0));
@@ -84,7 +84,7 @@ TEST_F(PaletteLoader, ConfigurationGoneFromDiskComesBackEmpty)
 {
     write_file("./pals/chosen.ini", "[pal]\nname = Chosen\n");
     write_file(CONFIG_FILE, "[palette]\nname = chosen.ini\n");
-    set_config_file(CONFIG_FILE);
+    switch_config_file(CONFIG_FILE);
     std::remove(CONFIG_FILE);
 
     load_palette();

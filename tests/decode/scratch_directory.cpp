@@ -20,13 +20,13 @@ ScratchDirectory::ScratchDirectory() : previous_(fs::current_path())
     fs::current_path(path_);
     fs::create_directory(PALETTE_DIRECTORY);
     write_file(CONFIG_FILE, "");
-    set_config_file(CONFIG_FILE);
+    switch_config_file(CONFIG_FILE);
 }
 
 ScratchDirectory::~ScratchDirectory()
 {
     // Let go of ./config.ini while still inside the directory that holds it.
-    set_config_data("", 0);
+    switch_config_data("", 0);
     fs::current_path(previous_);
     std::error_code ignored;
     fs::remove_all(path_, ignored);

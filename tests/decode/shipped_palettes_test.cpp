@@ -20,7 +20,7 @@ protected:
     {
         fs::copy_file(file, fs::path(PALETTE_DIRECTORY) / file.filename());
         write_file(CONFIG_FILE, "[palette]\nname = " + file.filename().string() + "\n");
-        set_config_file(CONFIG_FILE);
+        switch_config_file(CONFIG_FILE);
         load_palette();
     }
 };
@@ -36,13 +36,13 @@ TEST_F(ShippedPalettes, EachGivesADescriptionAndAllColourKeys)
         EXPECT_EQ(std::string(palette_description).find_first_of("_~#"), std::string::npos)
             << "the description would be read as label markup";
 
-        set_config_file(entry.path().string().c_str());
+        switch_config_file(entry.path().string().c_str());
         for (int n = 0; n < 16; ++n)
             for (const char *channel : {"r", "g", "b"}) {
                 int value = get_config_hex("pal", (std::to_string(n) + channel).c_str(), -1);
                 EXPECT_TRUE(value >= 0 && value <= 255) << n << channel << " = " << value;
             }
-        set_config_file(CONFIG_FILE);
+        switch_config_file(CONFIG_FILE);
     }
     EXPECT_GE(files, 3);
 }

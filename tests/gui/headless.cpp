@@ -1,6 +1,6 @@
 #include "headless.h"
 
-#include "decode/strict_utf8.h"
+#include "decode/config_file.h"
 
 #include <allegro.h>
 
@@ -11,8 +11,7 @@ void start_headless_allegro() {
     static bool started = false;
     if (started) return;
     started = true;
-    use_strict_utf8();
-    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+    ASSERT_EQ(start_allegro(SYSTEM_NONE, &errno, atexit), 0);
     set_color_depth(32);
     screen = create_bitmap(800, 600);
     ASSERT_NE(screen, nullptr);

@@ -3,6 +3,7 @@
 // entries its own scan added.
 #include "shell_test.h"
 
+#include "decode/config_file.h"
 #include "decode/palette_catalogue.h"
 
 #include <filesystem>
@@ -164,16 +165,34 @@ TEST_F(Catalogue, MoreThanFiftyOneFilesAreAllListed)
     EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()), expected);
 }
 
-TEST_F(Catalogue, ALongDescriptionIsCutTo127CharactersAndALongNameIsRead)
+TEST_F(Catalogue, ALongDescriptionIsCutTo127BytesOfWholeCharactersAndALongNameIsRead)
 {
-    const std::string long_description(200, 'd');
     const std::string long_name = std::string(251, 'n') + ".ini"; // the longest name a folder takes
-    write_palette("long_description.ini", long_description);
+    write_palette("long_description.ini", std::string(200, 'd'));
+    write_palette("wide_end.ini", std::string(126, 'd') + "\xC3\xA9");
     write_palette(long_name, "Found through a long path");
     const Scan result = scan();
     EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()),
               (std::set<Entry>{{"long_description.ini", std::string(127, 'd')},
+                               {"wide_end.ini", std::string(126, 'd')},
                                {long_name, "Found through a long path"}}));
+}
+
+// Allegro's parser wrote a character of several bytes past its line buffer when it ended a line of
+// about the buffer's size; such lines in a palette file and in ./config.ini are read in full.
+TEST_F(Catalogue, LongLinesEndingInWideCharactersAreReadInFull)
+{
+    std::string lines;
+    for (int length = 250; length <= 258; ++length)
+        lines += "k = " + std::string(length - 4, 'a') + "\xF0\x9F\x98\x80\n";
+    const std::string description = std::string(123, 'd') + "\xE2\x82\xAC";
+    const std::string setting = std::string(250, 's') + "\xE2\x82\xAC";
+    write_file("pals/lines.ini", "[other]\n" + lines + "[pal]\n" + lines + "name = " + description + "\n");
+    write_file("config.ini", "[palette]\nname = lines.ini\n[other]\n" + lines + "setting = " + setting + "\n");
+    switch_config_file(CONFIG_FILE);
+
+    EXPECT_EQ(scan().added, (std::vector<Entry>{{"lines.ini", description}}));
+    EXPECT_EQ(get_config_string("other", "setting", ""), setting) << "./config.ini is current again, read in full";
 }
 
 TEST_F(Catalogue, AfterAScanConfigIniIsCurrentWithItsSettingsAndNoPaletteFileChanged)
