@@ -13,8 +13,6 @@ FALLBACK = "error reading palette file [using def. pal]"
 
 def sample(name):
     path = os.path.join(SAMPLES, name)
-    if not os.path.exists(path):
-        raise unittest.SkipTest(f"no sample {name}")
     with open(path, "rb") as f:
         data = f.read()
     return data, Image.open(path + ".ppm").convert("RGB")

@@ -109,8 +109,6 @@ TEST_F(PreviewPane, ShowsThePictureAsDecoded)
 
 TEST_F(PreviewPane, ShowsRealPicturesAsTheirReferenceRenders)
 {
-    if (samples_folder().empty())
-        GTEST_SKIP() << "no sample pictures";
     write_file("config.ini", ""); // the built-in palette
     set_config_file("./config.ini");
     const int pane = open_pane_window(10, 10);
