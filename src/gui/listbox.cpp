@@ -13,7 +13,7 @@ namespace gui {
 
 namespace {
 
-const int bar_width = 14;
+const int bar_width = ScrollBar::width;
 
 int clamp(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 

@@ -26,6 +26,8 @@ struct ListRows {
 // A vertical scroll bar over a range of total items of which visible are in view from first.
 class ScrollBar : public Object {
 public:
+    static constexpr int width = 14;
+
     ScrollBar(Pair pos, int height, std::function<void(int first)> scrolled);
 
     void set_range(int total, int visible, int first);
@@ -71,6 +73,7 @@ public:
 
 protected:
     Size layout_children() override;
+    bool can_scroll() const override { return false; }
 
 private:
     int count() const;

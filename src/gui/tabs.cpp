@@ -105,9 +105,13 @@ Size TabWindow::layout_children() {
         t->rect = {x, 0, t->measure().w, lh};
         x += t->rect.w;
     }
+    // The page takes the room below the labels; the largest page counts only as far as that goes.
+    Size most = client_room();
+    page_->room = {most.w, std::max(0, most.h - lh)};
     Size s = page_->measure();
     Size page = size.is_code() ? Size{std::max({largest_.w, s.w, x}), std::max(largest_.h, s.h)}
                                : Size{size.a, std::max(0, size.b - lh)};
+    page = {std::min(page.w, std::max(s.w, page_->room.w)), std::min(page.h, std::max(s.h, page_->room.h))};
     page_->rect = {0, lh, page.w, page.h};
     return {page.w, lh + page.h};
 }

@@ -230,4 +230,44 @@ TEST_F(PreviewPane, TwoPanesKeepTheirOwnPicturesAndTheCurrentOneIsTheLastDecoded
     }
 }
 
+// Opened from the middle of the screen, the file manager takes its size once, when the preview is
+// turned on, and keeps it and its place while the focus moves over pictures and other entries.
+TEST_F(PreviewPane, TheFileManagerKeepsItsPlaceAndSizeFromTurningThePreviewOnThroughThePictures)
+{
+    write_file("pals/long.ini", "[pal]\nname = " + std::string(120, 'd') + "\n");
+    write_file("config.ini", "[palette]\nname = long.ini\n");
+    set_config_file("./config.ini");
+    load_gui_resources();
+    CguiScriptMove(400, 300);
+    play();
+    FileManager("FILE MANAGER", 1);
+    choose("Settings", "Preview window");
+    play();
+    const gui::Window &window = *gui::instance()->windows.back();
+    const gui::Rect on = window.rect;
+    EXPECT_LE(on.right(), screen->w);
+    EXPECT_LE(on.bottom(), screen->h);
+    // ".." pals checkerboard.qel config.ini gradient.qel zorpa.qel
+    for (int row = 1; row <= 5; ++row) {
+        CguiScriptKey(KEY_DOWN, 0);
+        play();
+        SCOPED_TRACE(row);
+        EXPECT_EQ(window.rect.x, on.x);
+        EXPECT_EQ(window.rect.y, on.y);
+        EXPECT_EQ(window.rect.w, on.w);
+        EXPECT_EQ(window.rect.h, on.h);
+    }
+    const gui::Object *picture = gui::instance()->find(CguiFindObject("#preview"));
+    ASSERT_NE(picture, nullptr);
+    const gui::Rect shown = picture->visible_rect();
+    EXPECT_EQ(shown.w, 320);
+    EXPECT_EQ(shown.h, 200) << "the whole picture in view";
+    EXPECT_TRUE(screen_shows(current_picture, shown.x, shown.y));
+    const gui::Container *pane = picture->parent();
+    EXPECT_FALSE(pane->scrolls()) << "the picture and its two text lines fit";
+    const gui::Object *description = gui::instance()->find(CguiFindObject(std::string(120, 'd').c_str()));
+    ASSERT_NE(description, nullptr);
+    EXPECT_LT(description->visible_rect().w, description->rect.w) << "cut at the edge of the pane";
+}
+
 } // namespace

@@ -124,7 +124,8 @@ void FileView::build()
     pane_ = nullptr;
     if (options_.preview) {
         StartContainer(RIGHT, ADAPTIVE, "Preview", W_FRAME);
-        pane_ = instance()->find(StartContainer(DOWNLEFT, ADAPTIVE, "", 0))->as_container();
+        Size pane = preview_pane_size();
+        pane_ = instance()->find(StartContainer(DOWNLEFT, pane.w, pane.h, "", 0))->as_container();
         EndContainer();
         EndContainer();
     }
