@@ -71,7 +71,7 @@ TEST_F(ShippedPalettes, AFreshConfigurationReadsTheShippedDefault)
     write_file(CONFIG_FILE, "");
     set_config_file(CONFIG_FILE);
     load_palette();
-    EXPECT_STREQ(palette_description, "Default C64 palette (the built-in colours)");
+    EXPECT_STREQ(palette_description, "Default: built-in C64 colours");
     const PaletteValues builtin = pixel_values(BUILTIN_RGB);
     EXPECT_TRUE(std::equal(builtin.begin(), builtin.end(), palette_colors));
 }

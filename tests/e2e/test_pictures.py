@@ -8,7 +8,7 @@ from PIL import Image, ImageChops
 from viewer import SAMPLES, Viewer, wait_until
 
 PREVIEW_ON = "[File-manager]\nShow-preview = 1\n"
-DEFAULT = "Default C64 palette (the built-in colours)"  # pals/default, read while no palette is chosen
+DEFAULT = "Default: built-in C64 colours"  # pals/default, read while no palette is chosen
 
 
 def sample(name):
