@@ -121,7 +121,7 @@ public:
     // How far the contents are scrolled up, in pixels.
     int scrolled() const { return scroll_; }
     bool scrolls() const { return bar_ != nullptr; }
-    // Scrolls so that the part from top to bottom of the contents (client coordinates) is in view.
+    // Scrolls so that the part of the contents from top to bottom (measured from their top) is in view.
     void scroll_to_show(int top, int bottom);
 
     Size measure() override;

@@ -51,18 +51,9 @@ void fit_to_screen(Window &w) {
     w.rect.h = s.h;
 }
 
-// The objects from o out to its window, o first.
-std::vector<Object *> chain_out(Object *o) {
-    std::vector<Object *> out;
-    for (; o; o = o->parent()) out.push_back(o);
-    return out;
-}
-
 // Scrolls every container that holds o, from the innermost out, so that o is in view.
 void scroll_into_view(Object *o) {
-    std::vector<Object *> chain = chain_out(o);
-    for (size_t i = 1; i < chain.size(); ++i) {
-        Container *c = chain[i]->as_container();
+    for (Container *c = o->parent(); c; c = c->parent()) {
         if (!c->scrolls()) continue;
         Rect r = o->screen_rect();
         int top = r.y - c->client_screen_rect().y + c->scrolled();

@@ -43,6 +43,9 @@ bool is_control(unsigned long code)
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
+// What stands where a name was cut.
+const char cut_mark[] = "...";
+
 int width_of(const std::string &text)
 {
     return text_length(font, text.c_str());
@@ -87,8 +90,6 @@ std::string display_name(const std::string &bytes)
     }
     return shown;
 }
-
-const char cut_mark[] = "...";
 
 std::string name_to_fit(const std::string &shown, int width)
 {

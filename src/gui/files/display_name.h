@@ -11,9 +11,6 @@ namespace gui::files {
 // character (C0, DEL, C1), replaced by '?'. Valid UTF-8 without control characters comes back unchanged.
 std::string display_name(const std::string &bytes);
 
-// The mark that stands where a name was cut.
-extern const char cut_mark[];
-
 // A shown name as it fits width pixels of the toolkit's font: unchanged when it fits; else the end of
 // its stem and the dot give way to the cut mark and the extension stays, so that the type is still
 // seen ("a_long_na...qel"). A name whose extension leaves no room for the stem loses its end instead.
