@@ -56,9 +56,11 @@ BenchPictures::BenchPictures()
 {
     write_file(NOISE_PICTURE, noise(9009));
     names_.push_back(NOISE_PICTURE);
-    std::error_code no_samples;
-    if (fs::copy_file(fs::path(ZORPA_SAMPLES_DIR) / REAL_SAMPLE, REAL_PICTURE, no_samples))
-        names_.push_back(REAL_PICTURE);
+    const fs::path sample = fs::path(ZORPA_SAMPLES_DIR) / REAL_SAMPLE;
+    std::error_code failed;
+    if (!fs::copy_file(sample, REAL_PICTURE, fs::copy_options::overwrite_existing, failed))
+        fail("cannot copy " + sample.string() + ": " + failed.message());
+    names_.push_back(REAL_PICTURE);
 }
 
 void BenchPictures::check_decoders_agree() const

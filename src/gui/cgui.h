@@ -7,6 +7,11 @@
  * relative to the previous one in the same container; any other pair is a position relative to the
  * top-left corner of the container's client area. Size pairs: ADAPTIVE fits the contents.
  *
+ * No window is larger than the screen. When its contents are taller, the part that does not fit (the
+ * deepest container that can give up the difference, else the window itself) scrolls, with a scroll bar
+ * and by the keys once it has the focus; moving the focus brings the focused object into view. Contents
+ * wider than the screen are cut at the right.
+ *
  * Label markup (tags, buttons, menu entries, tab labels, requester texts):
  *   "_"  starts a new line               "~"  makes the next character the hot key (underlined)
  *   "#name" shows the image registered under name; the name is the longest run of letters, digits,

@@ -13,7 +13,7 @@ namespace gui {
 
 namespace {
 
-const int bar_width = 14;
+const int bar_width = ScrollBar::width;
 
 int clamp(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 
@@ -114,7 +114,7 @@ void ListBox::draw(BITMAP *bmp, int x, int y) {
                                       color(bmp, style.shadow));
     int last = std::min(count(), first_ + rows_);
     for (int i = first_; i < last; ++i) {
-        Rect r{x + 2, y + 2 + (i - first_) * row_height_, area.w - 4, row_height_};
+        Rect r{x + 2, y + 2 + (i - first_) * row_height_, row_width(), row_height_};
         bool selected = i == selection_;
         if (selected) rectfill(bmp, r.x, r.y, r.right() - 1, r.bottom() - 1, color(bmp, style.select));
         ClipScope clip(bmp, r);
@@ -123,11 +123,13 @@ void ListBox::draw(BITMAP *bmp, int x, int y) {
     draw_children(bmp, x, y);
 }
 
+int ListBox::row_width() const { return width_ - bar_width - 4; }
+
 void ListBox::rows_in_view(const std::function<void(int, const std::string &, const Rect &)> &fn) const {
     Rect area = screen_rect();
     int last = std::min(count(), first_ + rows_);
     for (int i = first_; i < last; ++i) {
-        Rect r{area.x + 2, area.y + 2 + (i - first_) * row_height_, width_ - bar_width - 4, row_height_};
+        Rect r{area.x + 2, area.y + 2 + (i - first_) * row_height_, row_width(), row_height_};
         fn(i, of_.text ? of_.text(i) : std::string(), r);
     }
 }

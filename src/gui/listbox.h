@@ -20,12 +20,14 @@ struct ListRows {
     std::function<void(int index)> selected;                 // the selection moved onto index
     std::function<void(int index)> activated;                // double click or Enter
     std::function<void(int index, int x, int y)> context;    // right click at screen point x, y
-    std::function<std::string(int index)> text;             // the row's text, for queries (may be empty)
+    std::function<std::string(int index)> text;             // the row's text as shown, for queries (may be empty)
 };
 
 // A vertical scroll bar over a range of total items of which visible are in view from first.
 class ScrollBar : public Object {
 public:
+    static constexpr int width = 14;
+
     ScrollBar(Pair pos, int height, std::function<void(int first)> scrolled);
 
     void set_range(int total, int visible, int first);
@@ -57,6 +59,8 @@ public:
     void select(int index);
     // The rows changed (count or contents): keeps the selection within them and redraws.
     void reload();
+    // The width of a row, inside the list's edge and beside its scroll bar.
+    int row_width() const;
     // Calls fn with each row in view, its text and its place on the screen.
     void rows_in_view(const std::function<void(int index, const std::string &text, const Rect &r)> &fn) const;
 
@@ -69,6 +73,7 @@ public:
 
 protected:
     Size layout_children() override;
+    bool can_scroll() const override { return false; }
 
 private:
     int count() const;

@@ -15,6 +15,7 @@ public:
 
 protected:
     Size layout_children() override;
+    bool can_scroll() const override { return false; }
 };
 
 class MenuBarItem : public Object {
@@ -49,6 +50,7 @@ public:
 
 protected:
     Size layout_children() override;
+    bool can_scroll() const override { return false; }
 };
 
 class MenuItem : public Object {

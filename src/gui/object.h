@@ -22,6 +22,7 @@ struct BITMAP;
 namespace gui {
 
 class Container;
+class ScrollBar;
 class Window;
 
 // A position or size pair as the public calls take it.
@@ -48,6 +49,8 @@ public:
     std::string tooltip;
 
     Rect screen_rect() const;
+    // The part of the object on the screen that its containers leave in view (empty when none).
+    Rect visible_rect() const;
     // Marks the object's place on the screen for redrawing.
     void invalidate() const;
 
@@ -84,6 +87,15 @@ struct Insets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Room without a limit.
+const int unlimited = 1 << 20;
+
+// A container lays out its children and takes the room they need, within the room its own container
+// gives it (a window: the screen). When the children need more, the tallest (widest) child container
+// that can give up the difference is given less room, so that the part which does not fit is the
+// deepest one; when none can, the container itself keeps to its room. A container kept to a height
+// smaller than its contents scrolls them, with a scroll bar at its right, and takes the focus so that
+// the keys scroll it too; contents wider than its room are cut at its right edge.
 class Container : public Object {
 public:
     Container(Pair pos, Pair size);
@@ -100,21 +112,45 @@ public:
     Pair size;              // ADAPTIVE or the client area's width and height
     int margin = 0;         // inner margin of the client area
     ImageTable images;      // this container's image namespace
+    Size room{unlimited, unlimited};   // the most it may take, frame included; set by its container
 
     virtual Insets insets() const { return {}; }
     Rect client_screen_rect() const;
+    // The client area less the scroll bar: where the children are seen.
+    Rect view_screen_rect() const;
+    // How far the contents are scrolled up, in pixels.
+    int scrolled() const { return scroll_; }
+    bool scrolls() const { return bar_ != nullptr; }
+    // Scrolls so that the part of the contents from top to bottom (measured from their top) is in view.
+    void scroll_to_show(int top, int bottom);
 
     Size measure() override;
     void draw(BITMAP *bmp, int x, int y) override;
     Object *hit(int x, int y) override;
+    bool focusable() const override { return scrolls(); }
+    void focus_changed(bool) override { invalidate(); }
+    bool key(const KeyEvent &ev) override;
 
 protected:
     // Places the children; returns the extent of the client area they need.
     virtual Size layout_children();
     void draw_children(BITMAP *bmp, int x, int y);
+    // Whether a container may give this one less room than it needs (not lists and menus, which
+    // keep their own sizes).
+    virtual bool can_scroll() const { return true; }
+    // The room for the client area.
+    Size client_room() const;
 
 private:
+    friend class Object;
+    int offset_of(const Object *child) const;
+    Size place_children();
+    void set_scroll(int scroll);
+
     std::vector<std::unique_ptr<Object>> children_;
+    std::unique_ptr<ScrollBar> bar_;   // while the contents are taller than the room
+    Size content_;                     // what the children need
+    int scroll_ = 0;
 };
 
 // A framed container (option 1 of StartContainer) with an optional title on its top edge.

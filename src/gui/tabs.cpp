@@ -80,9 +80,13 @@ void TabWindow::select(int index) {
     if (Window *w = window()) w->relayout();
 }
 
-// Every tab is built once to find the largest page, then the selected one is built to be shown.
+// Every tab is built once to find the largest page, then the selected one is built to be shown. The
+// page takes the room below the labels; the largest page counts only as far as that goes.
 Size TabWindow::layout_children() {
     if (count_ == 0) return {};
+    int lh = label_height();
+    Size most = client_room();
+    page_->room = {most.w, std::max(0, most.h - lh)};
     if (!measured_) {
         largest_ = {};
         for (int i = 0; i < count_; ++i) {
@@ -99,7 +103,7 @@ Size TabWindow::layout_children() {
     if (wanted != shown_) build(wanted);
     if (selected_) *selected_ = shown_;
 
-    int lh = label_height(), x = 0;
+    int x = 0;
     for (int i = 0; i < count_; ++i) {
         TabLabel *t = tab(i);
         t->rect = {x, 0, t->measure().w, lh};
@@ -108,6 +112,7 @@ Size TabWindow::layout_children() {
     Size s = page_->measure();
     Size page = size.is_code() ? Size{std::max({largest_.w, s.w, x}), std::max(largest_.h, s.h)}
                                : Size{size.a, std::max(0, size.b - lh)};
+    page = {std::min(page.w, std::max(s.w, page_->room.w)), std::min(page.h, std::max(s.h, page_->room.h))};
     page_->rect = {0, lh, page.w, page.h};
     return {page.w, lh + page.h};
 }

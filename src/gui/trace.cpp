@@ -38,12 +38,19 @@ void line(std::FILE *f, const char *kind, const Rect &r, const std::string &text
     std::fprintf(f, "%s\t%d\t%d\t%d\t%d\t%s\n", kind, r.x, r.y, r.w, r.h, text.c_str());
 }
 
+// Objects scrolled out of view are left out; one cut by the edge of a container is given by its part
+// in view.
 void write_objects(std::FILE *f, Container &c) {
     for (const auto &child : c.children()) {
         Object &o = *child;
-        if (!o.text().empty() || dynamic_cast<ListBox *>(&o)) line(f, kind_of(o), o.screen_rect(), text_of(o));
+        Rect seen = o.visible_rect();
+        if (seen.empty()) continue;
+        if (!o.text().empty() || dynamic_cast<ListBox *>(&o)) line(f, kind_of(o), seen, text_of(o));
         if (auto *list = dynamic_cast<ListBox *>(&o))
-            list->rows_in_view([f](int, const std::string &text, const Rect &r) { line(f, "row", r, text); });
+            list->rows_in_view([f, seen](int, const std::string &text, const Rect &r) {
+                Rect row = intersected(r, seen);
+                if (!row.empty()) line(f, "row", row, text);
+            });
         if (Container *inner = o.as_container()) write_objects(f, *inner);
     }
 }

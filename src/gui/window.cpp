@@ -32,7 +32,7 @@ Object *first_button(Window *w) {
 int screen_w() { return screen ? screen->w : 0; }
 int screen_h() { return screen ? screen->h : 0; }
 
-// Centred on the pointer, then moved wholly onto the screen where it fits.
+// Centred on the pointer, then moved wholly onto the screen.
 void place_window(Window &w) {
     if (!w.placed) {
         int px, py;
@@ -40,11 +40,33 @@ void place_window(Window &w) {
         w.rect.x = px - w.rect.w / 2;
         w.rect.y = py - w.rect.h / 2;
     }
-    w.rect.x = std::max(0, std::min(w.rect.x, screen_w() - w.rect.w));
-    w.rect.y = std::max(0, std::min(w.rect.y, screen_h() - w.rect.h));
+    keep_on_screen(w);
+}
+
+// Lays the window out within the screen: no window is larger than the screen.
+void fit_to_screen(Window &w) {
+    w.room = screen ? Size{screen->w, screen->h} : Size{unlimited, unlimited};
+    Size s = w.measure();
+    w.rect.w = s.w;
+    w.rect.h = s.h;
+}
+
+// Scrolls every container that holds o, from the innermost out, so that o is in view.
+void scroll_into_view(Object *o) {
+    for (Container *c = o->parent(); c; c = c->parent()) {
+        if (!c->scrolls()) continue;
+        Rect r = o->screen_rect();
+        int top = r.y - c->client_screen_rect().y + c->scrolled();
+        c->scroll_to_show(top, top + r.h);
+    }
 }
 
 }  // namespace
+
+void keep_on_screen(Window &w) {
+    w.rect.x = std::max(0, std::min(w.rect.x, screen_w() - w.rect.w));
+    w.rect.y = std::max(0, std::min(w.rect.y, screen_h() - w.rect.h));
+}
 
 Window::Window(Pair s, const char *t, int attributes)
     : Container({0, 0}, s), title(t ? t : ""), attr_(attributes) {
@@ -63,7 +85,7 @@ Size Window::measure() {
     Size s = Container::measure();
     int title_w = text_length(font, title.c_str()) + 2 * style.border + 2 * style.margin;
     if (on_close) title_w += style.close_box + style.margin;
-    s.w = std::max(s.w, title_w);
+    s.w = std::min(std::max(s.w, title_w), room.w);
     return s;
 }
 
@@ -103,9 +125,7 @@ void Window::draw(BITMAP *bmp, int x, int y) {
 
 void Window::relayout() {
     invalidate();
-    Size s = measure();
-    rect.w = s.w;
-    rect.h = s.h;
+    fit_to_screen(*this);
     invalidate();
 }
 
@@ -125,7 +145,10 @@ void set_focus(Window *w, Object *object) {
     if (old == object) return;
     w->focus = object ? object->id() : 0;
     if (old) old->focus_changed(false);
-    if (object) object->focus_changed(true);
+    if (object) {
+        scroll_into_view(object);
+        object->focus_changed(true);
+    }
 }
 
 bool blocked(const Window *w) {
@@ -173,9 +196,7 @@ void show_window(std::unique_ptr<Window> w) {
     Window *win = w.get();
     in->windows.push_back(std::move(w));
     win->open_order = ++in->open_count;
-    Size s = win->measure();
-    win->rect.w = s.w;
-    win->rect.h = s.h;
+    fit_to_screen(*win);
     place_window(*win);
     in->current_window = win->id();
     activate(win);

@@ -32,7 +32,8 @@ public:
     Rect title_bar() const;   // on the screen
     Rect close_box() const;   // on the screen; empty without on_close
 
-    // Lays the window out again where it stands, redrawing what changed.
+    // Lays the window out again where it stands, redrawing what changed; it is kept no larger than
+    // the screen.
     void relayout();
 
 private:
@@ -51,6 +52,8 @@ Window *window_at(int x, int y);
 // The window that takes the keyboard, or null.
 Window *key_window();
 void raise(Window *w);
+// Moves the window as far as needed to lie wholly on the screen.
+void keep_on_screen(Window &w);
 void activate(Window *w);
 // Shows a window that has been built: lays it out, places it, puts it on top.
 void show_window(std::unique_ptr<Window> w);

@@ -42,8 +42,6 @@ using SamplePictures = CaseAtDepth<std::string>;
 TEST_P(SamplePictures, MatchTheirRenders)
 {
     const std::filesystem::path samples = ZORPA_SAMPLES_DIR;
-    if (!std::filesystem::is_directory(samples))
-        GTEST_SKIP() << "no sample pictures";
     const std::string picture_path = (samples / test_case()).string();
     bool opened = false;
     BitmapPtr picture(load_hires_picture(picture_path.c_str(), &opened));

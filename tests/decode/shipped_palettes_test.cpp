@@ -7,7 +7,10 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -25,14 +28,16 @@ protected:
     }
 };
 
-TEST_F(ShippedPalettes, EachGivesADescriptionAndAllColourKeys)
+TEST_F(ShippedPalettes, EachGivesADescriptionOfItsOwnAndAllColourKeys)
 {
     int files = 0;
+    std::set<std::string> descriptions;
     for (const auto &entry : fs::directory_iterator(fs::path(ZORPA_DATA_DIR) / "pals")) {
         ++files;
         SCOPED_TRACE(entry.path().filename().string());
         load_shipped(entry.path());
         EXPECT_STRNE(palette_description, PALETTE_FALLBACK_DESCRIPTION);
+        EXPECT_TRUE(descriptions.insert(palette_description).second) << "told apart from the others";
         EXPECT_EQ(std::string(palette_description).find_first_of("_~#"), std::string::npos)
             << "the description would be read as label markup";
 
@@ -47,12 +52,28 @@ TEST_F(ShippedPalettes, EachGivesADescriptionAndAllColourKeys)
     EXPECT_GE(files, 3);
 }
 
-TEST_F(ShippedPalettes, BuiltinCopyEqualsTheBuiltinPalette)
+// builtin.ini to choose in the panel, and default, which a fresh configuration reads.
+TEST_F(ShippedPalettes, TheBuiltinCopiesEqualTheBuiltinPalette)
 {
-    load_shipped(fs::path(ZORPA_DATA_DIR) / "pals" / "builtin.ini");
-    PaletteValues builtin = pixel_values(BUILTIN_RGB);
-    for (int n = 0; n < 16; ++n)
-        EXPECT_EQ(palette_colors[n], builtin[n]) << "colour " << n;
+    const PaletteValues builtin = pixel_values(BUILTIN_RGB);
+    for (const char *name : {"builtin.ini", "default"}) {
+        SCOPED_TRACE(name);
+        load_shipped(fs::path(ZORPA_DATA_DIR) / "pals" / name);
+        for (int n = 0; n < 16; ++n)
+            EXPECT_EQ(palette_colors[n], builtin[n]) << "colour " << n;
+    }
+}
+
+// A newcomer's run folder, filled from data/ with no palette chosen, names a real palette.
+TEST_F(ShippedPalettes, AFreshConfigurationReadsTheShippedDefault)
+{
+    fs::copy(fs::path(ZORPA_DATA_DIR) / "pals", PALETTE_DIRECTORY);
+    write_file(CONFIG_FILE, "");
+    set_config_file(CONFIG_FILE);
+    load_palette();
+    EXPECT_STREQ(palette_description, "Default: built-in C64 colours");
+    const PaletteValues builtin = pixel_values(BUILTIN_RGB);
+    EXPECT_TRUE(std::equal(builtin.begin(), builtin.end(), palette_colors));
 }
 
 }  // namespace

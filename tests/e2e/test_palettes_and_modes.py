@@ -58,6 +58,35 @@ class Palettes(unittest.TestCase):
             time.sleep(0.3)
             self.assertTrue(same_pixels(v.region(tag), expected))
 
+    def test_with_200_palettes_the_panel_fits_the_screen_and_save_is_pressed(self):
+        files = {f"pals/palette{i:03d}.ini": f"[pal]\nname = Palette number {i}\n" for i in range(200)}
+        with Viewer(files=files, config=PREVIEW_ON) as v:
+            v.wait_for("ZORPA main panel", "window")
+            v.choose("Configuration", "Show panel")
+            title = v.wait_for("Configuration Panel", "window")
+            save = v.wait_for("Save", "button")
+            self.assertGreaterEqual(title.y, 0)
+            self.assertLessEqual(save.y + save.h, 600, "Save on the screen")
+            heading = v.wait_for(" filename : description", "tag")
+            shown = {t.text for t in v.find_all(kind="tag")}
+            self.assertLess(len(shown), 200, "the rows that do not fit are scrolled out of view")
+
+            # The keys scroll the frame: a click on a row gives it the focus, End goes to the last row.
+            v.click(v.find_all(kind="tag")[5])
+            v.key("End")
+            v.wait_gone(heading.text, "tag")
+            self.assertNotEqual({t.text for t in v.find_all(kind="tag")}, shown)
+
+            box = v.wait_for("Filename", "editbox")
+            self.assertLessEqual(box.y + box.h, save.y)
+            v.click((box.x + box.w - 4, box.centre[1]))
+            v.key(*["BackSpace"] * 12)
+            v.type("palette199.ini")
+            v.click(save)
+            v.wait_gone("Configuration Panel", "window")
+            with open(v.path("config.ini")) as f:
+                self.assertIn("name = palette199.i", f.read(), "the box takes twelve characters")
+
 
 class ScreenModes(unittest.TestCase):
     def test_no_800x600_mode_shows_only_the_message_and_ends_with_status_zero(self):

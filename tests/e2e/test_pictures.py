@@ -8,13 +8,11 @@ from PIL import Image, ImageChops
 from viewer import SAMPLES, Viewer, wait_until
 
 PREVIEW_ON = "[File-manager]\nShow-preview = 1\n"
-FALLBACK = "error reading palette file [using def. pal]"
+DEFAULT = "Default: built-in C64 colours"  # pals/default, read while no palette is chosen
 
 
 def sample(name):
     path = os.path.join(SAMPLES, name)
-    if not os.path.exists(path):
-        raise unittest.SkipTest(f"no sample {name}")
     with open(path, "rb") as f:
         data = f.read()
     return data, Image.open(path + ".ppm").convert("RGB")
@@ -40,7 +38,7 @@ class Preview(unittest.TestCase):
                     v.move(799, 599)
                     time.sleep(0.3)
                     self.assertTrue(same_pixels(v.region(tag), render), f"{name} differs from its render")
-                    self.assertEqual(v.wait_for("Palette:", "tag").y, v.wait_for(FALLBACK, "tag").y)
+                    self.assertEqual(v.wait_for("Palette:", "tag").y, v.wait_for(DEFAULT, "tag").y)
                     self.assertTrue(v.find_all("Art Studio hires", "tag"))
 
     def test_an_unreadable_picture_says_so_and_the_pane_stays_usable(self):

@@ -30,3 +30,25 @@ TEST(DisplayName, KeepsWellFormedTextAndReplacesEverythingElse)
     for (const Case &c : cases)
         EXPECT_EQ(display_name(c.bytes), c.shown) << c.why;
 }
+
+// The toolkit's font is eight pixels a character.
+TEST(NameToFit, CutsTheStemWithAMarkAndKeepsTheExtension)
+{
+    struct Case {
+        const char *why;
+        std::string shown;
+        int characters;
+        std::string fitted;
+    } cases[] = {
+        {"fits exactly", "checkerboard.qel", 16, "checkerboard.qel"},
+        {"one pixel short", "checkerboard.qel", 15, "checkerbo...qel"},
+        {"the last dot starts the extension", "archive.tar.gz", 11, "archiv...gz"},
+        {"no extension: the end goes", "a_name_without_extension", 10, "a_name_..."},
+        {"a leading dot starts no extension", ".profile_of_the_user", 10, ".profil..."},
+        {"an extension that leaves no room", "a.very_long_extension", 8, "a.ver..."},
+        {"whole UTF-8 characters", "gr\xC3\xBC\xC3\x9F" "e_aus_der_ferne.qel", 10, "gr\xC3\xBC\xC3\x9F...qel"},
+        {"too narrow for any of it", "ab", 1, "..."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(gui::files::name_to_fit(c.shown, c.characters * 8), c.fitted) << c.why;
+}

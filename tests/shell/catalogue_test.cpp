@@ -3,8 +3,11 @@
 // entries its own scan added.
 #include "shell_test.h"
 
+#include "config_panel.h"
 #include "decode/config_file.h"
 #include "decode/palette_catalogue.h"
+#include "instance.h"
+#include "window.h"
 
 #include <filesystem>
 #include <functional>
@@ -163,6 +166,41 @@ TEST_F(Catalogue, MoreThanFiftyOneFilesAreAllListed)
     const Scan result = scan();
     EXPECT_EQ(result.added.size(), 60u);
     EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()), expected);
+}
+
+// The panel lists whatever the catalogue holds, however long: it keeps to the screen, its frame of rows
+// scrolls, and the box and "Save" below it can be used.
+TEST_F(Catalogue, WithTwoHundredFilesThePanelKeepsToTheScreenAndSaveCanBePressed)
+{
+    for (int i = 0; i < 200; ++i)
+        write_palette("p" + std::to_string(i) + ".ini", "Palette number " + std::to_string(i));
+    write_palette("wide.ini", std::string(120, 'w'));
+    ASSERT_EQ(scan().added.size(), 201u);
+    show_config_panel(nullptr);
+    const gui::Window &panel = *gui::instance()->windows.back();
+    EXPECT_GE(panel.rect.x, 0);
+    EXPECT_GE(panel.rect.y, 0);
+    EXPECT_LE(panel.rect.right(), screen->w);
+    EXPECT_LE(panel.rect.bottom(), screen->h);
+    const gui::Object *frame = gui::instance()->find(CguiFindObject(" filename : description"))->parent();
+    EXPECT_TRUE(frame->as_container()->scrolls());
+    for (const char *text : {"Filename", "Save"}) {
+        const gui::Object *object = gui::instance()->find(object_in_window(panel.id(), text));
+        ASSERT_NE(object, nullptr) << text;
+        const gui::Rect seen = object->visible_rect(), whole = object->screen_rect();
+        EXPECT_EQ(seen.w, whole.w) << text;
+        EXPECT_EQ(seen.h, whole.h) << text;
+    }
+    const Box box = box_of(object_in_window(panel.id(), "Filename"));
+    CguiScriptClick(box.right() - 5, box.cy());
+    CguiScriptKey(KEY_END, 0);
+    for (int i = 0; i < 12; ++i)
+        CguiScriptKey(KEY_BACKSPACE, 8);
+    CguiScriptText("p199.ini");
+    CguiScriptCall([] { click_on("Save"); });
+    play();
+    EXPECT_TRUE(window_titles().empty()) << "Save closes the panel";
+    EXPECT_NE(read_file("config.ini").find("name = p199.ini"), std::string::npos) << read_file("config.ini");
 }
 
 TEST_F(Catalogue, ALongDescriptionIsCutTo127BytesOfWholeCharactersAndALongNameIsRead)

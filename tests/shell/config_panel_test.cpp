@@ -244,7 +244,7 @@ TEST_F(ConfigPanel, TheSavedPaletteAppliesToTheNextDecode)
     open_panel();
     save_with_filename(8, "greys.ini");
     destroy_bitmap(load_hires_picture("zorpa.qel"));
-    EXPECT_STREQ(palette_description, "Grey levels of the built-in palette");
+    EXPECT_STREQ(palette_description, "Built-in palette in grey levels");
 }
 
 TEST_F(ConfigPanel, ResetAnsweredNoLeavesConfigIni)

@@ -71,7 +71,7 @@ TEST_F(PreviewPane, ShowsTheImageMenuThePictureItsTypeAndItsPaletteRowByRow)
     preview_in(pane, "zorpa.qel");
     EXPECT_EQ(top_window(), (WindowText{"Preview",
                                         {"Image", "#preview", "Image type:", "Art Studio hires", "Palette:",
-                                         "Grey levels of the built-in palette"}}));
+                                         "Built-in palette in grey levels"}}));
 
     const int image = CguiFindObject("Image");
     const gui::Object *frame = gui::instance()->find(image)->parent()->parent();
@@ -82,7 +82,7 @@ TEST_F(PreviewPane, ShowsTheImageMenuThePictureItsTypeAndItsPaletteRowByRow)
 
     const Box bar = box_of(frame->id()), picture = box_of("#preview"), type = box_of("Image type:"),
               type_value = box_of("Art Studio hires"), palette = box_of("Palette:"),
-              description = box_of("Grey levels of the built-in palette");
+              description = box_of("Built-in palette in grey levels");
     EXPECT_LE(bar.bottom(), picture.y);
     EXPECT_LE(picture.bottom(), type.y);
     EXPECT_LE(type.bottom(), palette.y);
@@ -109,8 +109,6 @@ TEST_F(PreviewPane, ShowsThePictureAsDecoded)
 
 TEST_F(PreviewPane, ShowsRealPicturesAsTheirReferenceRenders)
 {
-    if (samples_folder().empty())
-        GTEST_SKIP() << "no sample pictures";
     write_file("config.ini", ""); // the built-in palette
     set_config_file("./config.ini");
     const int pane = open_pane_window(10, 10);
@@ -139,7 +137,7 @@ TEST_F(PreviewPane, ANameInCapitalsIsPreviewedThroughTheFileManager)
     play();
     const std::vector<std::string> labels = top_window().labels;
     const std::vector<std::string> pane = {"Image", "#preview", "Image type:", "Art Studio hires",
-                                           "Palette:", "Grey levels of the built-in palette"};
+                                           "Palette:", "Built-in palette in grey levels"};
     EXPECT_NE(std::search(labels.begin(), labels.end(), pane.begin(), pane.end()), labels.end());
     EXPECT_TRUE(same_pixels(current_picture, decode("PIC.QEL").get()));
     const Box picture = box_of("#preview");
@@ -229,6 +227,76 @@ TEST_F(PreviewPane, TwoPanesKeepTheirOwnPicturesAndTheCurrentOneIsTheLastDecoded
     for (int pane : {left, right}) {
         const Box picture = box_of(object_in_window(gui::instance()->find(pane)->window()->id(), "#preview"));
         EXPECT_TRUE(screen_shows(pane_picture(pane), picture.x, picture.y));
+    }
+}
+
+// Opened from the middle of the screen, the file manager takes its size once, when the preview is
+// turned on, and keeps it and its place while the focus moves over pictures and other entries.
+TEST_F(PreviewPane, TheFileManagerKeepsItsPlaceAndSizeFromTurningThePreviewOnThroughThePictures)
+{
+    write_file("pals/long.ini", "[pal]\nname = " + std::string(120, 'd') + "\n");
+    write_file("config.ini", "[palette]\nname = long.ini\n");
+    set_config_file("./config.ini");
+    load_gui_resources();
+    CguiScriptMove(400, 300);
+    play();
+    FileManager("FILE MANAGER", 1);
+    choose("Settings", "Preview window");
+    play();
+    const gui::Window &window = *gui::instance()->windows.back();
+    const gui::Rect on = window.rect;
+    EXPECT_LE(on.right(), screen->w);
+    EXPECT_LE(on.bottom(), screen->h);
+    // ".." pals checkerboard.qel config.ini gradient.qel zorpa.qel
+    for (int row = 1; row <= 5; ++row) {
+        CguiScriptKey(KEY_DOWN, 0);
+        play();
+        SCOPED_TRACE(row);
+        EXPECT_EQ(window.rect.x, on.x);
+        EXPECT_EQ(window.rect.y, on.y);
+        EXPECT_EQ(window.rect.w, on.w);
+        EXPECT_EQ(window.rect.h, on.h);
+    }
+    const gui::Object *picture = gui::instance()->find(CguiFindObject("#preview"));
+    ASSERT_NE(picture, nullptr);
+    const gui::Rect shown = picture->visible_rect();
+    EXPECT_EQ(shown.w, 320);
+    EXPECT_EQ(shown.h, 200) << "the whole picture in view";
+    EXPECT_TRUE(screen_shows(current_picture, shown.x, shown.y));
+    const gui::Container *pane = picture->parent();
+    EXPECT_FALSE(pane->scrolls()) << "the picture and its two text lines fit";
+    const gui::Object *description = gui::instance()->find(CguiFindObject(std::string(120, 'd').c_str()));
+    ASSERT_NE(description, nullptr);
+    EXPECT_LT(description->visible_rect().w, description->rect.w) << "cut at the edge of the pane";
+}
+
+// What a newcomer sees first: each palette of data/ names itself in the pane, whole.
+TEST_F(PreviewPane, EveryShippedPaletteShowsItsDescriptionWholeInTheFileManagersPane)
+{
+    fs::remove("checkerboard.qel");
+    fs::remove("gradient.qel");
+    write_file("config.ini", "[File-manager]\nShow-preview = 1\n");
+    set_config_file("./config.ini");
+    load_gui_resources();
+    FileManager("FILE MANAGER", 1);
+    for (const auto &entry : fs::directory_iterator(data_file("pals"))) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        copy_data_file("pals/" + name, "pals/" + name);
+        set_config_string("palette", "name", name.c_str());
+        flush_config_file();
+        CguiScriptKey(KEY_HOME, 0);
+        CguiScriptKey(KEY_END, 0); // zorpa.qel, the last row
+        play();
+        push_config_state();
+        set_config_file(("pals/" + name).c_str());
+        const std::string description = get_config_string("pal", "name", "");
+        pop_config_state();
+        const gui::Object *tag = gui::instance()->find(CguiFindObject(description.c_str()));
+        ASSERT_NE(tag, nullptr);
+        const gui::Rect seen = tag->visible_rect(), whole = tag->screen_rect();
+        EXPECT_EQ(seen.w, whole.w);
+        EXPECT_EQ(seen.h, whole.h);
     }
 }
 

@@ -44,7 +44,7 @@ void copy_data_file(const std::string &name, const std::string &to)
 
 std::string samples_folder()
 {
-    return fs::is_directory(ZORPA_SAMPLES_DIR) ? ZORPA_SAMPLES_DIR : "";
+    return ZORPA_SAMPLES_DIR;
 }
 
 int open_pane_window(int x, int y)

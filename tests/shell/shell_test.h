@@ -25,7 +25,7 @@ private:
 // The path of a file of the repository's data folder, and a copy of it in the working directory.
 std::string data_file(const std::string &name);
 void copy_data_file(const std::string &name, const std::string &to = "");
-// The folder of the real sample pictures, or "" when it is absent.
+// The folder of the real sample pictures and their reference renders.
 std::string samples_folder();
 
 // A floating window with its top-left corner at x, y holding an empty pane, as a file manager's preview

@@ -16,14 +16,11 @@ cp -r "$top/data/." "$work/"
 for picture in "$work"/*.qel; do
   mv "$picture" "$work/0-$(basename "$picture")"
 done
-samples="$top/../shared/samples"
-if [ -d "$samples" ]; then
-  for picture in "$samples"/*; do
-    case $picture in *.ppm|*/LICENSE|*/README.md) continue ;; esac
-    name=$(basename "$picture")
-    ln -s "$picture" "$work/0-${name%.*}.qel"
-  done
-fi
+for picture in "$top"/tests/fixtures/*; do
+  case $picture in *.ppm|*/LICENSE|*/README.md) continue ;; esac
+  name=$(basename "$picture")
+  ln -s "$picture" "$work/0-${name%.*}.qel"
+done
 
 start_xvfb 800x600x24
 trap 'kill "$ZORPA_XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT

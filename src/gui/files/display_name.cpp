@@ -1,5 +1,7 @@
 #include "gui/files/display_name.h"
 
+#include <allegro.h>
+
 namespace gui::files {
 
 namespace {
@@ -41,6 +43,31 @@ bool is_control(unsigned long code)
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
+// What stands where a name was cut.
+const char cut_mark[] = "...";
+
+int width_of(const std::string &text)
+{
+    return text_length(font, text.c_str());
+}
+
+// The longest start of head, in whole UTF-8 characters, that fits width with tail after it; false
+// when not even one character does.
+bool cut_to_fit(std::string head, const std::string &tail, int width, std::string *fitted)
+{
+    while (!head.empty()) {
+        std::size_t end = head.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(head[end]) & 0xC0) == 0x80)
+            --end;
+        head.erase(end);
+        if (!head.empty() && width_of(head + tail) <= width) {
+            *fitted = head + tail;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string display_name(const std::string &bytes)
@@ -62,6 +89,20 @@ std::string display_name(const std::string &bytes)
         i += length;
     }
     return shown;
+}
+
+std::string name_to_fit(const std::string &shown, int width)
+{
+    if (width_of(shown) <= width)
+        return shown;
+    std::string fitted;
+    std::size_t dot = shown.rfind('.');
+    if (dot != std::string::npos && dot > 0 &&
+        cut_to_fit(shown.substr(0, dot), cut_mark + shown.substr(dot + 1), width, &fitted))
+        return fitted;
+    if (cut_to_fit(shown, cut_mark, width, &fitted))
+        return fitted;
+    return cut_mark;
 }
 
 }  // namespace gui::files

@@ -33,8 +33,11 @@ void toggle_preview(void *data)
     flush_config_file();
     view->options().preview = on;
     view->build();
-    if (Window *w = view->window())
+    if (Window *w = view->window()) {
         w->relayout();
+        keep_on_screen(*w);   // the window widened by the preview, and keeps that size from here on
+        w->invalidate();
+    }
     view->focus_list();
 }
 

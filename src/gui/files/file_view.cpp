@@ -23,12 +23,29 @@ namespace gui::files {
 
 namespace {
 
-const int list_width = 360;
+// Wide enough for a name of 22 characters beside the size and the date, and narrow enough for the
+// preview window beside it on an 800-pixel screen.
+const int list_width = 440;
 const int list_rows = 16;
 const int icon_cell = 20;   // a 16-pixel icon and its gap
-const int size_column = 72;
-const int date_column = 132;
+const int size_column = 80;   // "1023 bytes", the widest size text
+const int date_column = 128;  // "2024-05-01 13:07"
 const int column_gap = 8;
+
+// The cells of a row's columns, from the row's place.
+struct Cells {
+    Rect name, size, date;
+};
+
+Cells cells_of(const Rect &row)
+{
+    int date_x = row.right() - date_column;
+    int size_x = date_x - column_gap - size_column;
+    int name_x = row.x + icon_cell;
+    return {{name_x, row.y, size_x - column_gap - name_x, row.h},
+            {size_x, row.y, size_column, row.h},
+            {date_x, row.y, date_column, row.h}};
+}
 
 int row_height()
 {
@@ -99,7 +116,7 @@ void FileView::build()
     rows.selected = [this](int index) { row_focused(index); };
     rows.activated = [this](int index) { row_activated(index); };
     rows.context = [this](int index, int x, int y) { open_context_menu(*this, index, x, y); };
-    rows.text = [this](int index) { return listing_.entries[static_cast<size_t>(index)].shown; };
+    rows.text = [this](int index) { return name_in_row(index); };
     auto list = std::make_unique<ListBox>(Pair{DOWNLEFT}, list_width, list_rows, row_height(), std::move(rows));
     list_ = list.get();
     add_object(std::move(list));
@@ -107,7 +124,8 @@ void FileView::build()
     pane_ = nullptr;
     if (options_.preview) {
         StartContainer(RIGHT, ADAPTIVE, "Preview", W_FRAME);
-        pane_ = instance()->find(StartContainer(DOWNLEFT, ADAPTIVE, "", 0))->as_container();
+        Size pane = preview_pane_size();
+        pane_ = instance()->find(StartContainer(DOWNLEFT, pane.w, pane.h, "", 0))->as_container();
         EndContainer();
         EndContainer();
     }
@@ -193,14 +211,18 @@ void FileView::draw_row(BITMAP *bmp, int index, const Rect &r, bool selected)
         ClipScope clip(bmp, {r.x + 1, r.y, icon_cell - 4, r.h});
         draw_image(bmp, *icon, r.x + 1, r.y + (r.h - icon->bmp->h) / 2);
     }
-    int date_x = r.right() - date_column;
-    int size_x = date_x - column_gap - size_column;
-    int name_x = r.x + icon_cell;
-    text_in(bmp, {name_x, r.y, size_x - column_gap - name_x, r.h}, entry.shown, ink, false);
+    Cells cells = cells_of(r);
+    text_in(bmp, cells.name, name_in_row(index), ink, false);
     if (entry.kind == EntryKind::file)
-        text_in(bmp, {size_x, r.y, size_column, r.h}, size_text(entry.size), ink, true);
+        text_in(bmp, cells.size, size_text(entry.size), ink, true);
     if (entry.kind != EntryKind::parent)
-        text_in(bmp, {date_x, r.y, date_column, r.h}, date_text(entry.modified), ink, false);
+        text_in(bmp, cells.date, date_text(entry.modified), ink, false);
+}
+
+std::string FileView::name_in_row(int index) const
+{
+    int width = cells_of({0, 0, list_->row_width(), 0}).name.w;
+    return name_to_fit(listing_.entries[static_cast<size_t>(index)].shown, width);
 }
 
 void FileView::row_focused(int index)

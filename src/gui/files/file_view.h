@@ -64,6 +64,8 @@ public:
 
 private:
     void draw_row(BITMAP *bmp, int index, const Rect &r, bool selected);
+    // The entry's name as its row shows it, cut to fit the name column.
+    std::string name_in_row(int index) const;
     void row_focused(int index);
     void select_row(int index);
     void show_row(int index, bool by_user);

@@ -12,6 +12,7 @@
 #include "gui/files/label_text.h"
 #include "gui/files/properties.h"
 #include "instance.h"
+#include "style.h"
 #include "window.h"
 
 namespace gui::files {
@@ -65,18 +66,13 @@ void show_facts(const Entry &entry)
         AddTag(DOWNLEFT, as_label(size_text(entry.size)).c_str());
 }
 
-// Lays the window out again for its new size and moves it, if need be, to stay wholly on the screen.
-void relayout_on_screen(Window &window)
-{
-    window.relayout();
-    if (!screen)
-        return;
-    window.rect.x = std::max(0, std::min(window.rect.x, screen->w - window.rect.w));
-    window.rect.y = std::max(0, std::min(window.rect.y, screen->h - window.rect.h));
-    window.invalidate();
-}
-
 }  // namespace
+
+Size preview_pane_size()
+{
+    int line = text_height(font) + style.text_leading + style.spacing;
+    return {image_width, image_height + 3 * line};
+}
 
 bool is_image_name(const std::string &name)
 {
@@ -106,7 +102,7 @@ void show_preview(Container &pane, const Location &location, const Entry &entry)
     if (!alive(generation) || !instance()->find(pane_id))
         return;  // the viewer closed the window, or shut the toolkit down
     if (Window *w = pane.window())
-        relayout_on_screen(*w);
+        w->relayout();
 }
 
 }  // namespace gui::files
