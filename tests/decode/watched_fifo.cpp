@@ -17,6 +17,7 @@ WatchedFifo::~WatchedFifo()
 {
     done_ = true;
     watcher_.join();
+    unlink(path_.c_str());
 }
 
 void WatchedFifo::watch()

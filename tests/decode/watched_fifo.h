@@ -9,7 +9,7 @@
 
 class WatchedFifo {
 public:
-    // Makes a FIFO at path and watches it until the object goes.
+    // Makes a FIFO at path and watches it until the object goes, with the FIFO.
     explicit WatchedFifo(const std::string &path);
     ~WatchedFifo();
     WatchedFifo(const WatchedFifo &) = delete;
