@@ -193,6 +193,13 @@ void set16(std::string &file, size_t at, unsigned value, bool big_endian = false
     file[at + (big_endian ? 0 : 1)] = static_cast<char>(value >> 8);
 }
 
+// A Windows bitmap's height of 13 as -13: its rows stored from the top down.
+void negative_height(std::string &file)
+{
+    set16(file, 22, 0xFFF3);
+    set16(file, 24, 0xFFFF);
+}
+
 void cut(std::string &file, size_t bytes)
 {
     file.resize(file.size() - bytes);
@@ -206,13 +213,14 @@ const Crafted crafted[] = {
     {"a run past its scan line", "pcx_image/pil-mono.pcx", [](std::string &f) { f[128] = '\xFF'; }, false},
     {"no width", "bmp_image/pil-rgb.bmp", [](std::string &f) { set16(f, 18, 0); }, false},
     {"a negative width", "bmp_image/pil-rgb.bmp", [](std::string &f) { f[21] = '\x80'; }, false},
-    {"rows from the top down", "bmp_image/pil-rgb.bmp", [](std::string &f) { set16(f, 22, 0xFFF3), set16(f, 24, 0xFFFF); }, true},
+    {"rows from the top down", "bmp_image/pil-rgb.bmp", [](std::string &f) { negative_height(f); }, true},
     {"7 bits a pixel", "bmp_image/pil-rgb.bmp", [](std::string &f) { f[28] = 7; }, false},
     {"the last row cut short", "bmp_image/pil-rgb.bmp", [](std::string &f) { cut(f, 1); }, false},
     {"pixels past the end of the file", "bmp_image/pil-rgb.bmp", [](std::string &f) { f[10] = '\xF0'; }, false},
     {"more colours than 8 bits give", "bmp_image/pil-p.bmp", [](std::string &f) { set16(f, 46, 1000); }, true},
     {"runs without their end", "bmp_image/im-palette-rle8.bmp", [](std::string &f) { cut(f, 4); }, false},
-    {"run-length encoding from the top down", "bmp_image/im-palette-rle8.bmp", [](std::string &f) { set16(f, 22, 0xFFF3), set16(f, 24, 0xFFFF); }, false},
+    {"run-length encoding from the top down", "bmp_image/im-palette-rle8.bmp",
+     [](std::string &f) { negative_height(f); }, false},
     {"a colour map longer than the file", "tga_image/pil-p.tga", [](std::string &f) { set16(f, 5, 65000); }, false},
     {"a colour map entry of 8 bits", "tga_image/pil-p.tga", [](std::string &f) { f[7] = 8; }, false},
     {"pixels past the colour map", "tga_image/pil-p.tga", [](std::string &f) { set16(f, 5, 4); }, true},

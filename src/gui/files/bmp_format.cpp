@@ -175,7 +175,10 @@ bool read_runs(ByteReader &file, const Layout &layout, Picture &picture)
         return false;
     const long width = static_cast<long>(row_size(layout) * 8 / layout.bits);
     const bool nibbles = layout.compression == rle4;
-    auto pixel = [&](unsigned i, unsigned byte) { return layout.palette[nibbles ? (i % 2 ? byte & 15 : byte >> 4) : byte]; };
+    // The colour of pixel i of a run from the byte that holds it.
+    auto pixel = [&](unsigned i, unsigned byte) {
+        return layout.palette[nibbles ? (i % 2 ? byte & 15 : byte >> 4) : byte];
+    };
     long x = 0, row = 0;
     while (row < layout.height) {
         const unsigned count = file.byte(), value = file.byte();

@@ -110,13 +110,16 @@ bool read_lbm_image(const FileBytes &file, Picture &picture)
     }
     const bool chunky = type == chunk_id("PBM ");
     if (!chunks.ok() || !have_header || !have_body || header.compression > 1 ||
-        (chunky ? header.planes != 8 : header.planes < 1 || header.planes > 8) ||
-        !picture.start(header.width, header.height))
+        (chunky ? header.planes != 8 : header.planes < 1 || header.planes > 8))
         return false;
 
-    // Rows of bit planes are padded to a multiple of 16 bits, rows of bytes to an even length.
+    // Rows of bit planes are padded to a multiple of 16 bits, rows of bytes to an even length. As they
+    // are, the rows must all be in the body; packed, a byte of it stands for at most 128.
     const std::size_t row_size = chunky ? (header.width + 1) / 2 * 2 : (header.width + 15) / 16 * 2;
     const unsigned rows_per_line = chunky ? 1 : header.planes + (header.masking == mask_plane ? 1 : 0);
+    const std::size_t room = header.compression == 1 ? 128 * body.left() : body.left();
+    if (room < row_size * rows_per_line * header.height || !picture.start(header.width, header.height))
+        return false;
     Body rows(body, header.compression == 1);
     std::vector<unsigned char> row(row_size);
     std::vector<unsigned> indices(header.width);

@@ -76,14 +76,17 @@ bool read_pcx_image(const FileBytes &file, Picture &picture)
     const bool mono = bits == 1 && planes == 1;
     if (!mono && !(bits == 8 && (planes == 1 || planes == 3 || planes == 4)))
         return false;
-    const long width = x_max - x_min + 1;
-    if (line_bytes < (mono ? (width + 7) / 8 : width) || !picture.start(width, y_max - y_min + 1))
+    const long width = x_max - x_min + 1, height = y_max - y_min + 1;
+    if (line_bytes < (mono ? (width + 7) / 8 : width) || height < 1)
         return false;
 
     std::size_t data_end = file.size();
     const Palette palette = planes == 1 && bits == 8 ? vga_palette(file, data_end) : Palette{};
-    Runs runs(ByteReader(file.data() + header_size, data_end - header_size));
+    // A byte of the file stands for at most 63 bytes of the scan lines.
     std::vector<unsigned char> line(planes * static_cast<std::size_t>(line_bytes));
+    if (line.size() * height > 63 * (data_end - header_size) || !picture.start(width, height))
+        return false;
+    Runs runs(ByteReader(file.data() + header_size, data_end - header_size));
     for (int y = 0; y < picture.height; ++y) {
         for (unsigned char &byte : line)
             byte = static_cast<unsigned char>(runs.next());

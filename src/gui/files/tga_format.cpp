@@ -98,7 +98,9 @@ bool read_tga_image(const FileBytes &file, Picture &picture)
     const long row_values = mono ? (width + 7) / 8 : width;
     const long count = row_values * height;
     const unsigned value_bytes = (layout.bits + 7) / 8;
-    if ((!layout.runs && reader.left() / value_bytes < static_cast<std::size_t>(count)) || !picture.start(width, height))
+    // Stored as they are, the values must all be there; in packets, a byte stands for at most 128.
+    const std::size_t room = layout.runs ? 128 * reader.left() : reader.left() / value_bytes;
+    if (room < static_cast<std::size_t>(count) || !picture.start(width, height))
         return false;
 
     auto place = [&](long column, long row, uint32_t pixel) {
