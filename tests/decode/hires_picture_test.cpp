@@ -152,6 +152,12 @@ std::vector<OpeningCase> opening_cases()
         {"PlainFileWithHashInName", [] { write_file("odd#name.qel", sample_content()); }, "odd#name.qel",
          sample_content(), true},
         {"EmptyFile", [] { write_file("empty.qel", ""); }, "empty.qel", {}, true},
+        {"SymbolicLinkToAFile",
+         [] {
+             write_file("picture.qel", sample_content());
+             std::filesystem::create_symlink("picture.qel", "link.qel");
+         },
+         "link.qel", sample_content(), true},
         {"DatafileObject", datafile, "pictures.dat#PIC", sample_content(), true},
         // A file whose name holds "#" is read as it is, even beside a datafile holding that object.
         {"FileWithHashInNameBesideTheDatafileOfItsFirstPart",

@@ -253,10 +253,15 @@ TEST(ImageFiles, AreReadFromRegularFilesAndFromTheObjectsOfSoundDatafilesOnly)
 {
     ScratchFolder folder;
     const std::string picture = read_file(seeds + "/pcx_image/pil-rgb.pcx");
+    write_file(folder / "file.pcx", picture);
+    fs::create_symlink(folder / "file.pcx", folder / "link.pcx");
+    EXPECT_EQ(differences(load(folder / "link.pcx").get(), "colour"), "") << "a link to a file is followed";
     {
         WatchedFifo fifo(folder / "fifo.pcx");
+        fs::create_symlink(folder / "fifo.pcx", folder / "fifo-link.pcx");
         EXPECT_EQ(load(folder / "fifo.pcx"), nullptr);
-        EXPECT_FALSE(fifo.opened()) << "a FIFO is not opened";
+        EXPECT_EQ(load(folder / "fifo-link.pcx"), nullptr);
+        EXPECT_FALSE(fifo.opened()) << "a FIFO is not opened, nor through a link";
     }
     make_folder_at(folder / "folder.pcx");
     EXPECT_EQ(load(folder / "folder.pcx"), nullptr);
