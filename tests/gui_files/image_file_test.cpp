@@ -154,7 +154,8 @@ std::string rle8_bitmap(long width, long height, const std::string &data)
     put(8, 2);
     put(1, 4);  // RLE8
     put(static_cast<uint32_t>(data.size()), 4);
-    put(0, 8);  // resolution
+    put(0, 4);  // resolution
+    put(0, 4);
     put(1, 4);  // colours
     put(0, 4);
     put(0, 4);  // the colour
