@@ -1,6 +1,7 @@
 #include "decode/hires_picture.h"
 
 #include "decode/palette.h"
+#include "gui/files/named_file.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool close_after_reading(PACKFILE *file)
 
 bool read_screen_table(const char *path, ScreenTable &screen_bytes)
 {
-    PACKFILE *file = pack_fopen(path, "r");
+    PACKFILE *file = open_named_file(path);
     if (file)
         pack_fseek(file, SCREEN_OFFSET);
     for (int row = 0; row < CELL_ROWS; ++row)
@@ -121,7 +122,7 @@ BITMAP *load_hires_picture(const char *path, bool *opened)
         ColourTable colours;
         look_up_colours(screen_bytes, colours);
 
-        PACKFILE *file = pack_fopen(path, "r");
+        PACKFILE *file = open_named_file(path);
         for (int skipped = 0; skipped < LOAD_ADDRESS_SIZE; ++skipped)
             read_byte(file);
         fill_backgrounds(picture, colours);

@@ -18,10 +18,12 @@ constexpr int SCREEN_OFFSET = BITMAP_OFFSET + BITMAP_SIZE;
 constexpr int SCREEN_SIZE = CELL_COLUMNS * CELL_ROWS;
 
 // Decodes the picture file at path into a new 320x200 memory bitmap at the current colour depth,
-// in the palette that load_palette (called first) reads. The path goes to pack_fopen unchanged, so
-// "file.dat#object" reads an object of an Allegro datafile. Bytes at or past the end of the file
-// read as 0xFF; a file that cannot be opened or read is drawn as an empty file would be (every pixel
-// palette_colors[15]), and *opened, when given, tells whether the file was opened and read.
+// in the palette that load_palette (called first) reads. The path is opened by open_named_file: a
+// regular file of that name is read, whatever the name holds, and "file.dat#object" that names no
+// file reads an object of a sound Allegro datafile; folders, FIFOs and devices are not opened. Bytes
+// at or past the end of the file read as 0xFF; a file that cannot be opened or read is drawn as an
+// empty file would be (every pixel palette_colors[15]), and *opened, when given, tells whether the
+// file was opened and read.
 // Returns nullptr only when the bitmap cannot be created (then the palette is loaded all the same, the
 // file is not read and *opened is false); the caller must check for it. The caller owns the bitmap.
 BITMAP *load_hires_picture(const char *path, bool *opened = nullptr);

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "cgui.h"
+#include "gui/files/image_file.h"
 #include "instance.h"
 #include "object.h"
 
@@ -24,16 +25,6 @@ ImageTable *table_for(int id) {
     Container *holder = object->parent();
     if (!holder) holder = object->as_container();   // a window holds its own images
     return holder ? &holder->images : nullptr;
-}
-
-// A copy at the screen's colour depth, so that masked drawing works on the back buffer.
-BITMAP *at_screen_depth(BITMAP *bmp) {
-    int depth = screen ? bitmap_color_depth(screen) : get_color_depth();
-    if (bitmap_color_depth(bmp) == depth) return bmp;
-    BITMAP *copy = create_bitmap_ex(depth, bmp->w, bmp->h);
-    if (copy) blit(bmp, copy, 0, 0, 0, 0, bmp->w, bmp->h);
-    destroy_bitmap(bmp);
-    return copy;
 }
 
 }  // namespace
@@ -95,9 +86,8 @@ int CguiLoadImage(const char *filename, const char *name, int transparent, int i
     if (!filename || !name) return -1;
     gui::ImageTable *table = gui::table_for(id);
     if (!table) return -1;
-    BITMAP *bmp = load_bitmap(filename, nullptr);
-    if (!bmp) return -1;
-    bmp = gui::at_screen_depth(bmp);
+    // At the screen's colour depth, so that masked drawing works on the back buffer.
+    BITMAP *bmp = load_image_file(filename, screen ? bitmap_color_depth(screen) : get_color_depth());
     if (!bmp) return -1;
     table->set(name, Image{bmp, transparent != 0, true});
     return 1;

@@ -6,6 +6,7 @@
 #include "picture_files.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"
+#include "watched_fifo.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -151,7 +152,30 @@ std::vector<OpeningCase> opening_cases()
         {"PlainFileWithHashInName", [] { write_file("odd#name.qel", sample_content()); }, "odd#name.qel",
          sample_content(), true},
         {"EmptyFile", [] { write_file("empty.qel", ""); }, "empty.qel", {}, true},
+        {"SymbolicLinkToAFile",
+         [] {
+             write_file("picture.qel", sample_content());
+             std::filesystem::create_symlink("picture.qel", "link.qel");
+         },
+         "link.qel", sample_content(), true},
         {"DatafileObject", datafile, "pictures.dat#PIC", sample_content(), true},
+        // A file whose name holds "#" is read as it is, even beside a datafile holding that object.
+        {"FileWithHashInNameBesideTheDatafileOfItsFirstPart",
+         [] {
+             write_datafile("ha", "SH.QEL", sample_content());
+             write_file("ha#sh.qel", filled_picture(0x80, 0x10));
+         },
+         "ha#sh.qel", filled_picture(0x80, 0x10), true},
+        {"ObjectOfADatafileThatIsNotSound",
+         [] {
+             write_datafile("pictures.dat", "PIC", sample_content());
+             std::string file = read_file("pictures.dat");
+             file[11] = 2;  // the count of objects: one more than there are
+             write_file("pictures.dat", file);
+         },
+         "pictures.dat#PIC", {}, false},
+        {"ObjectOfAFolderNamedLikeADatafile", [] { std::filesystem::create_directory("pictures.dat"); },
+         "pictures.dat#PIC", {}, false},
     };
 }
 
@@ -173,6 +197,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureOpening, ::testing::ValuesIn(opening_case
                          CaseName());
 
 using HiresPicture = DecodeTest<>;
+
+TEST_F(HiresPicture, AFifoIsNeitherOpenedNorWaitedFor)
+{
+    for (const char *path : {"fifo.qel", "pictures.dat#PIC"}) {
+        SCOPED_TRACE(path);
+        WatchedFifo fifo(path);
+        bool opened = true;
+        BitmapPtr picture(load_hires_picture(path, &opened));
+        EXPECT_FALSE(fifo.opened());
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(has_pixels(picture.get(), uniform_pixels(pixel_values(BUILTIN_RGB)[15])));
+    }
+    // Nor as the datafile of an object.
+    WatchedFifo fifo("fifo.dat");
+    BitmapPtr picture(load_hires_picture("fifo.dat#PIC"));
+    EXPECT_FALSE(fifo.opened());
+}
 
 TEST_F(HiresPicture, OpenedFlagIsOptional)
 {

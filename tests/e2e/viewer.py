@@ -67,9 +67,9 @@ class Xvfb:
 
 
 class Viewer:
-    """One run of zorpa in a fresh folder filled from data/."""
+    """One run of zorpa in a fresh folder filled from data/, with files and FIFOs of the names given."""
 
-    def __init__(self, files=None, config=None, without=()):
+    def __init__(self, files=None, config=None, without=(), fifos=()):
         self.folder = tempfile.mkdtemp(prefix="zorpa-e2e-")
         shutil.copytree(DATA, self.folder, dirs_exist_ok=True)
         for name in without:
@@ -80,6 +80,11 @@ class Viewer:
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as f:
                 f.write(content if isinstance(content, bytes) else content.encode())
+        for name in fifos:
+            path = os.path.join(self.folder, name)
+            if os.path.exists(path):
+                os.remove(path)
+            os.mkfifo(path)
         if config is not None:
             with open(os.path.join(self.folder, "config.ini"), "w") as f:
                 f.write(config)

@@ -2,10 +2,13 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "images.h"
 #include "instance.h"
+#include "watched_fifo.h"
 #include "window.h"
 
 namespace {
@@ -136,6 +139,47 @@ TEST_F(PreviewTest, AnImageThatCannotBeReadSaysSo)
     CguiScriptKey(KEY_END, 0);
     play();
     EXPECT_TRUE(shows("This image cannot be read"));
+}
+
+TEST_F(PreviewTest, CraftedImagesThatCrashedAllegrosLoadersSayTheyCannotBeRead)
+{
+    open_with_preview(true);
+    for (const char *format : {"bmp", "lbm", "pcx", "tga"}) {
+        const std::string seeds = std::string(ZORPA_SEEDS_DIR) + "/" + format + "_image";
+        for (const auto &file : std::filesystem::directory_iterator(seeds)) {
+            const std::string name = file.path().filename().string();
+            if (name.rfind("regression-", 0) != 0)
+                continue;
+            SCOPED_TRACE(name);
+            std::filesystem::remove(folder / "shot.pcx");
+            std::filesystem::copy_file(file.path(), folder / "shot.pcx");
+            CguiScriptKey(KEY_HOME, 0);
+            CguiScriptKey(KEY_END, 0);
+            play();
+            EXPECT_TRUE(shows("This image cannot be read"));
+        }
+    }
+}
+
+TEST_F(PreviewTest, FifosAreListedButNeitherOpenedNorWaitedFor)
+{
+    std::filesystem::remove(folder / "shot.pcx");
+    WatchedFifo image(folder / "shot.pcx");
+    WatchedFifo picture(folder / "a.qel");
+    open_with_preview(true);
+    const Names names = listed_names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "a.qel"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "shot.pcx"), names.end());
+    CguiScriptKey(KEY_END, 0);
+    CguiScriptCall([] { EXPECT_TRUE(shows("This image cannot be read")); });
+    CguiScriptKey(KEY_HOME, 0);
+    CguiScriptKey(KEY_DOWN, 0);  // the folder album.qel
+    CguiScriptKey(KEY_DOWN, 0);  // a.qel, handed to its viewer, which opens nothing here
+    play();
+    EXPECT_FALSE(image.opened());
+    EXPECT_FALSE(picture.opened());
+    ASSERT_EQ(viewer_calls.size(), 2u);
+    EXPECT_EQ(viewer_calls[1].path, folder / "a.qel");
 }
 
 TEST_F(PreviewTest, TheSettingsMenuSwitchesThePreviewAndKeepsTheSetting)

@@ -9,6 +9,7 @@
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
 #include "instance.h"
+#include "watched_fifo.h"
 #include "window.h"
 
 #include <algorithm>
@@ -178,6 +179,32 @@ TEST_F(PreviewPane, AFileThatCannotBeReadStillGivesAPictureAndSaysSo)
         });
         play();
     }
+}
+
+TEST_F(PreviewPane, AFifoIsNeitherOpenedNorWaitedFor)
+{
+    WatchedFifo fifo("a.qel");
+    preview_in(open_pane_window(10, 10), "a.qel");
+    EXPECT_FALSE(fifo.opened());
+    EXPECT_EQ(top_window().labels.at(3), "file could not be read");
+    ASSERT_NE(current_picture, nullptr);
+    EXPECT_EQ(current_picture->w, 320);
+}
+
+TEST_F(PreviewPane, AHashInTheNameOfAFileShowsThatFileNotADatafilesObject)
+{
+    fs::create_directory("names");
+    copy_data_file("zorpa.qel", "names/ha#sh.qel");
+    const std::string other = read_file("checkerboard.qel");
+    write_datafile("names/ha", "SH.QEL", Bytes(other.begin(), other.end()));
+    const int pane = open_pane_window(10, 10);
+    preview_in(pane, "names/ha#sh.qel");
+    EXPECT_EQ(top_window().labels.at(3), "Art Studio hires");
+    EXPECT_TRUE(same_pixels(pane_picture(pane), decode("zorpa.qel").get()));
+    EXPECT_EQ(current_picture, pane_picture(pane)) << "the picture that Save as PCX writes";
+    // With no file of that name, "#" still names the object, as the browser lists datafiles.
+    preview_in(pane, "names/ha#SH.QEL");
+    EXPECT_TRUE(same_pixels(pane_picture(pane), decode("checkerboard.qel").get()));
 }
 
 TEST_F(PreviewPane, TheImageMenuOffersSavingAndTheFullScreenView)

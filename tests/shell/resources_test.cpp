@@ -9,9 +9,13 @@
 #include "gui/files/file_types.h"
 #include "gui/files/icons.h"
 #include "images.h"
+#include "watched_fifo.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -66,6 +70,20 @@ TEST_F(Resources, WithoutAnyResourceFileNothingIsShownAndTheTypeIsStillRegistere
     EXPECT_EQ(logo_datafile, nullptr);
     EXPECT_EQ(gui::find_image(nullptr, "cbmicon"), nullptr);
     EXPECT_EQ(gui::files::find_icon("updir"), builtin_updir) << "the built-in icons stay";
+    expect_picture_type_registered();
+}
+
+TEST_F(Resources, ACguiiconPcxThatCannotBeReadSafelyIsLeftOut)
+{
+    {
+        WatchedFifo fifo("cguiicon.pcx");
+        EXPECT_EQ(load_noting_windows(), std::vector<WindowText>{WindowText{}});
+        EXPECT_FALSE(fifo.opened());
+    }
+    // It crashed Allegro's PCX loader.
+    fs::copy_file(std::string(ZORPA_SEEDS_DIR) + "/pcx_image/regression-sides-of-65536.pcx", "cguiicon.pcx");
+    EXPECT_EQ(load_noting_windows(), std::vector<WindowText>{WindowText{}});
+    EXPECT_EQ(gui::find_image(nullptr, "cbmicon"), nullptr);
     expect_picture_type_registered();
 }
 

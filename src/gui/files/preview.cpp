@@ -3,12 +3,12 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <strings.h>
 
 #include "build.h"
 #include "cgui.h"
 #include "draw.h"
 #include "gui/files/file_types.h"
+#include "gui/files/image_file.h"
 #include "gui/files/label_text.h"
 #include "gui/files/properties.h"
 #include "instance.h"
@@ -26,24 +26,20 @@ const char image_name[] = "file-preview";
 // The image at the screen's depth and, when larger, made smaller to fit the preview's bounds.
 BITMAP *load_fitted(const std::string &path)
 {
-    BITMAP *loaded = load_bitmap(path.c_str(), nullptr);
+    int depth = screen ? bitmap_color_depth(screen) : get_color_depth();
+    BITMAP *loaded = load_image_file(path.c_str(), depth);
     if (!loaded)
         return nullptr;
-    int depth = screen ? bitmap_color_depth(screen) : get_color_depth();
     double scale = std::min({1.0, static_cast<double>(image_width) / loaded->w,
                              static_cast<double>(image_height) / loaded->h});
     int w = std::max(1, static_cast<int>(loaded->w * scale));
     int h = std::max(1, static_cast<int>(loaded->h * scale));
-    BITMAP *converted = create_bitmap_ex(depth, loaded->w, loaded->h);
-    if (converted)
-        blit(loaded, converted, 0, 0, 0, 0, loaded->w, loaded->h);
-    destroy_bitmap(loaded);
-    if (!converted || (converted->w == w && converted->h == h))
-        return converted;
+    if (loaded->w == w && loaded->h == h)
+        return loaded;
     BITMAP *fitted = create_bitmap_ex(depth, w, h);
     if (fitted)
-        stretch_blit(converted, fitted, 0, 0, converted->w, converted->h, 0, 0, w, h);
-    destroy_bitmap(converted);
+        stretch_blit(loaded, fitted, 0, 0, loaded->w, loaded->h, 0, 0, w, h);
+    destroy_bitmap(loaded);
     return fitted;
 }
 
@@ -74,15 +70,6 @@ Size preview_pane_size()
     return {image_width, image_height + 3 * line};
 }
 
-bool is_image_name(const std::string &name)
-{
-    const char *extension = get_extension(name.c_str());
-    for (const char *known : {"bmp", "pcx", "tga", "lbm"})
-        if (strcasecmp(extension, known) == 0)
-            return true;
-    return false;
-}
-
 void show_preview(Container &pane, const Location &location, const Entry &entry)
 {
     int pane_id = pane.id();
@@ -92,7 +79,7 @@ void show_preview(Container &pane, const Location &location, const Entry &entry)
     pane.clear();
     {
         TargetScope scope(&pane);
-        if (entry.kind == EntryKind::file && is_image_name(entry.name))
+        if (entry.kind == EntryKind::file && is_image_file_name(entry.name.c_str()))
             show_image(pane, path, entry);
         else if (type && type->viewer)
             call_with_path(type->viewer, type->data, path);

@@ -17,14 +17,11 @@ namespace gui::files {
 // puts there beyond that scrolls, or is cut at the right.
 Size preview_pane_size();
 
-// Empties the pane and fills it for the entry: an image that Allegro loads (bmp, pcx, tga, lbm) is
-// shown by the browser itself; otherwise an entry of a registered type with a viewer goes to the
-// viewer, with the pane as the container being built; anything else gets its name and type. Then the
-// window is laid out again, where it stands, and drawn.
+// Empties the pane and fills it for the entry: an image file (bmp, pcx, tga, lbm, see image_file.h)
+// is shown by the browser itself, or said to be unreadable; otherwise an entry of a registered type
+// with a viewer goes to the viewer, with the pane as the container being built; anything else gets
+// its name and type. Then the window is laid out again, where it stands, and drawn.
 void show_preview(Container &pane, const Location &location, const Entry &entry);
-
-// Whether the browser shows the file as an image itself: by its extension, in any case.
-bool is_image_name(const std::string &name);
 
 }  // namespace gui::files
 
