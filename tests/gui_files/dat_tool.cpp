@@ -177,8 +177,9 @@ void run_dat(const std::string &folder, const std::string &arguments)
 void make_with_dat(const std::string &path, const std::vector<DatObject> &objects, int compression)
 {
     SourceFolder sources;
-    const std::string common = "-n0 -c" + std::to_string(compression) + " " + quoted(path);
-    std::remove(path.c_str());
+    const std::string datafile = std::filesystem::absolute(path).string();  // dat runs in the sources' folder
+    const std::string common = "-n0 -c" + std::to_string(compression) + " " + quoted(datafile);
+    std::remove(datafile.c_str());
     for (const DatObject &object : objects) {
         const std::string file = make_source(sources.path, object.name, object.source);
         const std::string type = object.type == "FILE" ? "-r" : "-t " + object.type;

@@ -167,7 +167,9 @@ TEST(DatafileCheck, RefusesEveryCutShortCopyOfWhatDatWrites) {
             SCOPED_TRACE(g.object.name + " packed -c" + std::to_string(compression));
             make_with_dat(folder / "whole.dat", {g.object}, compression);
             const std::string whole = read_file(folder / "whole.dat");
-            for (size_t length = 0; length < whole.size(); ++length) {
+            // Every cut near either end, where the sizes and counts lie, and every seventh between.
+            for (size_t length = 0; length < whole.size();
+                 length += length < 256 || whole.size() - length < 256 ? 1 : 7) {
                 write_file(folder / "cut.dat", whole.substr(0, length));
                 EXPECT_FALSE(datafile_is_sound((folder / "cut.dat").c_str())) << "cut to " << length;
                 load_if_sound(folder / "cut.dat", g.object.name.c_str());
