@@ -11,6 +11,7 @@
 #include "dat_tool.h"
 #include "datafile_writer.h"
 #include "gui/files/datafile_check.h"
+#include "lzss_stream.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -260,6 +261,79 @@ TEST(DatafileCheck, RefusesDatafilesWhoseObjectsAreBroken) {
         write_file(path, bytes);
         EXPECT_FALSE(datafile_is_sound(path.c_str()));
         EXPECT_FALSE(datafile_object_is_sound(path.c_str(), c.object.name.c_str()));
+    }
+}
+
+std::string big_endian(long value)
+{
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>(value >> shift & 0xFF);
+    return out;
+}
+
+std::string name_property(const std::string &name)
+{
+    return "propNAME" + big_endian(static_cast<long>(name.size())) + name;
+}
+
+// Four bytes of a datafile packed with Allegro's LZSS, either given or copied from the end of the
+// window before anything was written there, where `unpacked` bytes came before them.
+void four_bytes(LzssStream &stream, bool unset, int unpacked, const std::string &given)
+{
+    if (unset)
+        stream.copy(LzssStream::window_end + unpacked, 4);
+    else
+        stream.bytes(given);
+}
+
+// A datafile of one object, named, packed on its own as dat -c1 packs it.
+std::string packed_object(const std::string &type, const std::string &name, const LzssStream &stream, long length)
+{
+    const std::string packed = stream.packed();
+    return "slh.ALL." + big_endian(1) + name_property(name) + type + big_endian(static_cast<long>(packed.size())) +
+           big_endian(-length) + packed;
+}
+
+// What Allegro reads from such bytes is whatever its memory held before: the check would judge
+// other bytes than Allegro loads.
+TEST(DatafileCheck, RefusesDatafilesWhoseBytesAllegroLeavesUnset) {
+    const struct Case {
+        const char *what;
+        const char *name;
+        std::string (*datafile)(bool unset);
+    } cases[] = {
+        {"the object count of a packed datafile", "notes",
+         [](bool unset) {
+             LzssStream stream;
+             four_bytes(stream.bytes("ALL."), unset, 4, big_endian(1));
+             stream.bytes(name_property("notes") + "ZORP" + big_endian(4) + big_endian(4) + "abcd");
+             return "slh!" + stream.packed();
+         }},
+        {"the bytes of an object of the user's own type", "notes",
+         [](bool unset) {
+             LzssStream stream;
+             four_bytes(stream, unset, 0, "abcd");
+             return packed_object("ZORP", "notes", stream, 4);
+         }},
+        {"the last character of a font", "font",
+         [](bool unset) {
+             LzssStream stream;  // one range of mono glyphs from 0, each 1x1
+             four_bytes(stream.bytes(bytes_of({0, 0, 0, 1, 1, 0, 0, 0, 0})), unset, 9, big_endian(0));
+             stream.bytes(bytes_of({0, 1, 0, 1, 0x80}));
+             return packed_object("FONT", "font", stream, 18);
+         }},
+    };
+    ScratchFolder folder;
+    const std::string path = folder / "unset.dat";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(path, c.datafile(false));
+        ASSERT_TRUE(datafile_is_sound(path.c_str()));
+        ASSERT_TRUE(datafile_object_is_sound(path.c_str(), c.name));
+        write_file(path, c.datafile(true));
+        EXPECT_FALSE(datafile_is_sound(path.c_str()));
+        EXPECT_FALSE(datafile_object_is_sound(path.c_str(), c.name));
     }
 }
 

@@ -43,8 +43,8 @@ bool read_unpacked(const char *path, std::vector<unsigned char> &bytes, long *fi
     if (magic != static_cast<int32_t>(F_PACK_MAGIC))
         return false;
     long used;
-    lzss_unpack(in.here(), in.left(), most_bytes + 1, bytes, &used);
-    return static_cast<long>(bytes.size()) <= most_bytes;
+    return lzss_unpack(in.here(), in.left(), most_bytes + 1, bytes, &used) &&
+           static_cast<long>(bytes.size()) <= most_bytes;
 }
 
 // How the text of a NAME property compares with a name, as Allegro compares them: up to the
@@ -107,8 +107,8 @@ bool object_is_sound(DatafileReader &in, long type, MemoryBudget &budget, int de
         long used;
         if (length > most_unpacked_per_byte * stored + most_unpacked_slack || !budget.spend(length))
             return false;
-        lzss_unpack(bytes, stored, length, unpacked, &used);
-        if (static_cast<long>(unpacked.size()) != length || used != stored)
+        if (!lzss_unpack(bytes, stored, length, unpacked, &used) ||
+            static_cast<long>(unpacked.size()) != length || used != stored)
             return false;
         bytes = unpacked.data();
     } else if (length != stored) {

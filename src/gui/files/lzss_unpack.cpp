@@ -1,94 +1,59 @@
 #include "gui/files/lzss_unpack.h"
 
-#include <allegro.h>
-
-#include <algorithm>
-#include <cstring>
-
 namespace gui::files {
 
 namespace {
 
-// Allegro's packfiles unpack in steps of their buffer's size.
-const int step = 4096;
-
-struct Memory {
-    const unsigned char *data;
-    long size;
-    long at;
-};
-
-Memory &memory(void *userdata) { return *static_cast<Memory *>(userdata); }
-
-int memory_close(void *) { return 0; }
-
-int memory_getc(void *userdata)
-{
-    Memory &m = memory(userdata);
-    return m.at < m.size ? m.data[m.at++] : EOF;
-}
-
-int memory_ungetc(int c, void *userdata)
-{
-    Memory &m = memory(userdata);
-    if (m.at == 0)
-        return EOF;
-    --m.at;
-    return c;
-}
-
-long memory_fread(void *buffer, long n, void *userdata)
-{
-    Memory &m = memory(userdata);
-    const long got = std::max(0L, std::min(n, m.size - m.at));
-    std::memcpy(buffer, m.data + m.at, static_cast<size_t>(got));
-    m.at += got;
-    return got;
-}
-
-int memory_putc(int, void *) { return EOF; }
-
-long memory_fwrite(const void *, long, void *) { return 0; }
-
-int memory_fseek(void *userdata, int offset)
-{
-    Memory &m = memory(userdata);
-    if (offset < 0 || offset > m.size - m.at)
-        return -1;
-    m.at += offset;
-    return 0;
-}
-
-int memory_feof(void *userdata) { return memory(userdata).at >= memory(userdata).size; }
-
-int memory_ferror(void *) { return 0; }
-
-PACKFILE_VTABLE memory_vtable = {memory_close, memory_getc,   memory_ungetc, memory_fread, memory_putc,
-                                 memory_fwrite, memory_fseek, memory_feof,   memory_ferror};
+// The sizes of Allegro's LZSS: a window of 4096 bytes, copies of 3 to 18 bytes.
+const int window = 4096;
+const int longest = 18;
+const int shortest = 3;
 
 }  // namespace
 
-void lzss_unpack(const unsigned char *packed, long size, long want, std::vector<unsigned char> &out,
+bool lzss_unpack(const unsigned char *packed, long size, long want, std::vector<unsigned char> &out,
                  long *used)
 {
     out.clear();
-    Memory source{packed, size, 0};
-    PACKFILE *file = pack_fopen_vtable(&memory_vtable, &source);
-    LZSS_UNPACK_DATA *state = file ? create_lzss_unpack_data() : nullptr;
-    unsigned char block[step];
-    while (state && static_cast<long>(out.size()) < want) {
-        const int asked = static_cast<int>(std::min<long>(step, want - static_cast<long>(out.size())));
-        const int got = lzss_read(file, state, asked, block);
-        if (got > 0)
-            out.insert(out.end(), block, block + got);
-        if (got < asked)
+    // Allegro clears all of the window but its last `longest` bytes, where it starts to write.
+    unsigned char text[window] = {};
+    const int start = window - longest;
+    int r = start;
+    long at = 0;
+    unsigned flags = 0;
+    auto put = [&](unsigned char c) {
+        text[r] = c;
+        r = (r + 1) & (window - 1);
+        out.push_back(c);
+    };
+    while (static_cast<long>(out.size()) < want) {
+        if (((flags >>= 1) & 256) == 0) {  // eight flags a byte, the high byte counts them
+            if (at == size)
+                break;
+            flags = packed[at++] | 0xFF00u;
+        }
+        if (flags & 1) {
+            if (at == size)
+                break;
+            put(packed[at++]);
+            continue;
+        }
+        if (size - at < 2) {
+            at = size;
             break;
+        }
+        const int from = packed[at] | (packed[at + 1] & 0xF0) << 4;
+        const int length = (packed[at + 1] & 0x0F) + shortest;
+        at += 2;
+        for (int k = 0; k < length && static_cast<long>(out.size()) < want; ++k) {
+            const int p = (from + k) & (window - 1);
+            if (p >= start && static_cast<long>(out.size()) <= p - start)
+                return false;  // not written yet
+            put(text[p]);
+        }
     }
-    if (state)
-        free_lzss_unpack_data(state);
-    if (file)
-        pack_fclose(file);
-    *used = source.at;
+    *used = at;
+    return true;
 }
 
 }  // namespace gui::files

@@ -1,5 +1,5 @@
-// Allegro's LZSS, as its packfiles unpack a packed datafile or one packed object of it, run by
-// Allegro's own decoder over bytes already in memory.
+// Allegro's LZSS, as its packfiles unpack a packed datafile or one packed object of it, over bytes
+// already in memory.
 #ifndef ZORPA_GUI_FILES_LZSS_UNPACK_H
 #define ZORPA_GUI_FILES_LZSS_UNPACK_H
 
@@ -7,10 +7,12 @@
 
 namespace gui::files {
 
-// Unpacks the `size` packed bytes at `packed` until `want` bytes came out or the packed bytes end,
-// in the steps in which Allegro's packfiles unpack, so that *used counts the packed bytes that
-// Allegro reads to give the same bytes.
-void lzss_unpack(const unsigned char *packed, long size, long want, std::vector<unsigned char> &out,
+// Unpacks the `size` packed bytes at `packed` until `want` bytes came out or the packed bytes end;
+// *used counts the packed bytes Allegro reads to give the same bytes. Allegro's decoder leaves the
+// last 18 bytes of its window unset until it writes them, so a stream that copies from them first
+// gives whatever that memory held before, another time other bytes: false for such a stream (its
+// bytes are not known; dat never writes one), true otherwise.
+bool lzss_unpack(const unsigned char *packed, long size, long want, std::vector<unsigned char> &out,
                  long *used);
 
 }  // namespace gui::files
