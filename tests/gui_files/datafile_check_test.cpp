@@ -236,6 +236,7 @@ TEST(DatafileCheck, RefusesDatafilesWhoseObjectsAreBroken) {
         {"an RLE sprite of an unknown depth", rle8, 0, 0, bytes_of({0, 9})},
         {"an 8-bit run wider than the sprite", rle8, 0, 10, bytes_of({0x7f})},
         {"an 8-bit skip wider than the sprite", rle8, 0, 10, bytes_of({0x80})},
+        {"an 8-bit RLE sprite whose lines lie past its bytes", rle8, 0, 6, bytes_of({0, 0, 0, 0})},
         {"a 16-bit run wider than the sprite", rle16, 0, 10, bytes_of({0xff, 0x7f})},
         {"a 16-bit sprite longer than its buffer", rle16, 0, 6, bytes_of({0, 0, 0, 8})},
         {"a 32-bit run wider than the sprite", rle32, 0, 10, bytes_of({0xff, 0xff, 0, 0})},

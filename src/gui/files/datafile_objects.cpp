@@ -44,14 +44,17 @@ bool pixels_are_sound(DatafileReader &in, long bits, bool may_be_empty, MemoryBu
 // skipped (negative), up to a 0. Drawing it must stay within the sprite's width.
 bool rle8_line_is_sound(DatafileReader &in, long w)
 {
-    long x = 0, count = 0;
-    while (in.byte(count) && (count = static_cast<int8_t>(count)) != 0) {
+    long x = 0, count;
+    while (in.byte(count)) {
+        count = static_cast<int8_t>(count);
+        if (count == 0)
+            return true;
         const long pixels = count > 0 ? count : -count;
         if (pixels > w - x || (count > 0 && !in.skip(count)))
             return false;
         x += pixels;
     }
-    return count == 0;
+    return false;  // the sprite's bytes end before the line does
 }
 
 // The RLE data of deeper sprites as Allegro's loader reads it into a buffer of `size` bytes: for
