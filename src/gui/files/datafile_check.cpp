@@ -27,10 +27,12 @@ const long most_unpacked_per_byte = 9;
 const long most_unpacked_slack = 144;
 
 // The bytes of the file that follow its packfile magic number, unpacked as Allegro unpacks them.
+// Allegro takes a path with a "#" for an object inside the datafile named by the part before it,
+// whenever there is one, and would load other bytes than the file's: such a path is not read.
 bool read_unpacked(const char *path, std::vector<unsigned char> &bytes, long *file_size)
 {
     std::vector<unsigned char> raw;
-    if (!path || !read_regular_file(path, most_bytes, raw) || raw.size() < 4)
+    if (!path || std::strchr(path, '#') || !read_regular_file(path, most_bytes, raw) || raw.size() < 4)
         return false;
     *file_size = static_cast<long>(raw.size());
     DatafileReader in(raw.data(), *file_size);
