@@ -43,13 +43,7 @@ std::string packed_by_allegro(const std::string &path, const std::string &bytes)
 std::string unpacked_by_allegro(const std::string &path, const std::string &packed)
 {
     write_file(path, "slh!" + packed);
-    std::string bytes;
-    if (PACKFILE *file = pack_fopen(path.c_str(), F_READ_PACKED)) {
-        for (int c; (c = pack_getc(file)) != EOF;)
-            bytes += static_cast<char>(c);
-        pack_fclose(file);
-    }
-    return bytes;
+    return read_with_allegro(path, F_READ_PACKED);
 }
 
 TEST(LzssUnpack, GivesWhatAllegroPackedAndReadsOnlyWhatItNeeds) {
