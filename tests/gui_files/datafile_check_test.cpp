@@ -371,13 +371,14 @@ TEST(DatafileCheck, LookingForOneObjectNeedsOnlyThatObjectAndTheWayToIt) {
 TEST(DatafileCheck, NeverReadsAPathThatAllegroTakesForAnotherDatafilesObject) {
     ScratchFolder folder;
     const std::string path = folder / "x#y.dat";
+    make_with_dat(folder / "sound.dat", {{"logo", "BMP", "image24", ""}}, 0);
+    write_file(path, read_file(folder / "sound.dat"));
+    EXPECT_TRUE(datafile_is_sound(path.c_str())) << "no datafile x, so Allegro reads the file";
+
     make_with_dat(folder / "broken.dat", {{"font", "FONT", "colour-font", ""}}, 0);
     std::string broken = read_file(folder / "broken.dat");
     broken.replace(first_object_at(broken) + 5, 8, bytes_of({0, 0, 0, 10, 0, 0, 0, 0}));  // from 10 down to 0
     DatafileWriter().data("y.dat", broken).save(folder / "x");
-    make_with_dat(folder / "sound.dat", {{"logo", "BMP", "image24", ""}}, 0);
-    ASSERT_TRUE(datafile_is_sound((folder / "sound.dat").c_str()));
-    write_file(path, read_file(folder / "sound.dat"));
     ASSERT_EQ(read_with_allegro(path), broken);
     EXPECT_FALSE(datafile_is_sound(path.c_str()));
     EXPECT_FALSE(datafile_object_is_sound(path.c_str(), "logo"));

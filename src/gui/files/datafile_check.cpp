@@ -6,6 +6,7 @@
 #include "gui/files/regular_file.h"
 
 #include <allegro.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,13 +27,25 @@ const long prop_id = DAT_ID('p', 'r', 'o', 'p');
 const long most_unpacked_per_byte = 9;
 const long most_unpacked_slack = 144;
 
+// Allegro reads a path with a "#" as the object named after the last "#" in the datafile named
+// before it (none named: the program's own) whenever that one opens, and so would load other bytes
+// than the file's.
+bool may_name_another_datafiles_object(const char *path)
+{
+    const char *hash = std::strrchr(path, '#');
+    if (!hash)
+        return false;
+    const std::string datafile(path, hash);
+    struct stat info;
+    return datafile.empty() || (stat(datafile.c_str(), &info) == 0 && S_ISREG(info.st_mode));
+}
+
 // The bytes of the file that follow its packfile magic number, unpacked as Allegro unpacks them.
-// Allegro takes a path with a "#" for an object inside the datafile named by the part before it,
-// whenever there is one, and would load other bytes than the file's: such a path is not read.
 bool read_unpacked(const char *path, std::vector<unsigned char> &bytes, long *file_size)
 {
     std::vector<unsigned char> raw;
-    if (!path || std::strchr(path, '#') || !read_regular_file(path, most_bytes, raw) || raw.size() < 4)
+    if (!path || may_name_another_datafiles_object(path) || !read_regular_file(path, most_bytes, raw) ||
+        raw.size() < 4)
         return false;
     *file_size = static_cast<long>(raw.size());
     DatafileReader in(raw.data(), *file_size);

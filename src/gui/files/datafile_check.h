@@ -5,11 +5,12 @@
 #ifndef ZORPA_GUI_FILES_DATAFILE_CHECK_H
 #define ZORPA_GUI_FILES_DATAFILE_CHECK_H
 
-// True when load_datafile can safely read the file at path: a regular file, its path free of "#",
-// that is an Allegro datafile, packed as a whole, object by object or not at all, in which every
-// object (in nested datafiles too) is whole and consistent. Objects of types whose loaders read a
-// structure (bitmaps, compiled and RLE sprites, fonts, samples, MIDI files, nested datafiles) are
-// walked in full; objects of any other type are the raw bytes Allegro reads them as.
+// True when load_datafile can safely read the file at path: a regular file that Allegro does not
+// take for an object of another datafile (a "#" in the path may make it), and an Allegro datafile,
+// packed as a whole, object by object or not at all, in which every object (in nested datafiles
+// too) is whole and consistent. Objects of types whose loaders read a structure (bitmaps, compiled
+// and RLE sprites, fonts, samples, MIDI files, nested datafiles) are walked in full; objects of any
+// other type are the raw bytes Allegro reads them as.
 bool datafile_is_sound(const char *path);
 
 // True when load_datafile_object can safely look for the object of this name in the file at
