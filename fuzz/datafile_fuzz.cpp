@@ -1,9 +1,11 @@
 // Arbitrary bytes as the viewer's two datafiles: as ./tukicons.dat, whose six icons replace the file
-// browser's, and as ./fonts.dat, whose second object is the About window's logo. Neither may crash,
-// and whatever the logo comes out as must be a bitmap that can be drawn.
+// browser's, and as ./fonts.dat, whose second object is the About window's logo; and as a datafile
+// the file browser lists. None may crash, and whatever the logo comes out as must be a bitmap that
+// can be drawn.
 #include "about_logo.h"
 #include "cgui.h"
 #include "fuzz_support.h"
+#include "gui/files/sources.h"
 #include "scratch_directory.h"
 #include "startup.h"
 
@@ -33,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // As the viewer loads its resources, fonts.dat among them.
 
     load_gui_resources();
+    std::vector<gui::files::Entry> entries;
+    std::string error;
+    gui::files::read_datafile("./fonts.dat", {}, &entries, &error);
     BITMAP *logo = about_logo();
     if (!logo)
         fail("no logo to show");

@@ -1,3 +1,4 @@
+#include "dat_tool.h"
 #include "datafile_writer.h"
 #include "scratch_folder.h"
 
@@ -150,6 +151,48 @@ TEST_F(Icons, TheViewersOwnIconFileReplacesAllSix)
                     ASSERT_EQ(i, makecol(getr32(o), getg32(o), getb32(o))) << name;
             }
         unload_datafile_object(object);
+    }
+}
+
+// Icon files as a user makes them with Allegro's dat: every compression, objects of other types
+// beside the icon, and objects that are broken but never read on the way to it.
+TEST_F(Icons, AnUpdirGrabbedByDatReplacesItWhateverElseTheFileHolds)
+{
+    const DatObject updir{"updir", "BMP", "image24", ""}, custom{"notes", "ZORP", "bytes", ""};
+    const DatObject font_first{"font", "FONT", "colour-font", ""};
+    const struct Case {
+        const char *what;
+        std::vector<DatObject> objects;
+        int compression;
+        bool font_broken;
+    } cases[] = {
+        {"uncompressed", {updir}, 0, false},
+        {"objects compressed one by one", {updir}, 1, false},
+        {"the whole file compressed", {updir}, 2, false},
+        {"an object of the user's own type first", {custom, updir}, 0, false},
+        {"an object of the user's own type, compressed", {custom, updir}, 1, false},
+        {"a font first", {font_first, updir}, 1, false},
+        {"a broken font first", {font_first, updir}, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        const std::string path = folder / "tukicons.dat";
+        make_with_dat(path, c.objects, c.compression);
+        if (c.font_broken) {  // its first range from 10 down to 0
+            std::string bytes = read_file(path);
+            bytes.replace(bytes.find("FONT") + 12 + 5, 8, std::string("\0\0\0\x0a\0\0\0\0", 8));
+            write_file(path, bytes);
+        }
+        make_builtin_icons();
+        const std::map<std::string, std::vector<int>> before = all_icons();
+        EXPECT_EQ(ReplaceFileBrowserIcons(path.c_str()), 1);
+        const std::map<std::string, std::vector<int>> after = all_icons();
+        for (const char *name : icon_names)
+            EXPECT_EQ(after.at(name) == before.at(name), std::string(name) != "updir") << name;
+        BITMAP *icon = find_icon("updir");
+        EXPECT_EQ(getpixel(icon, 0, 0), bitmap_mask_color(icon));
+        EXPECT_EQ(getpixel(icon, 1, 0), makecol(16, 0, 90));
     }
 }
 

@@ -273,6 +273,10 @@ TEST(ImageFiles, AreReadFromRegularFilesAndFromTheObjectsOfSoundDatafilesOnly)
     EXPECT_EQ(differences(load(folder / "a#b.pcx").get(), "colour"), "") << "the file itself";
     EXPECT_EQ(differences(load(folder / "a#B.PCX").get(), "grey"), "") << "no file of that name: the object";
 
+    // Allegro takes the datafile from before the last "#": here a#c, which is checked, not a.
+    write_file(folder / "a#c", read_file(folder / "a") + "a datafile that goes on past its objects");
+    EXPECT_EQ(load(folder / "a#c#B.PCX"), nullptr);
+
     std::string unsound = read_file(folder / "a");
     unsound[11] = 2;  // the count of objects: one more than there are
     write_file(folder / "a", unsound);

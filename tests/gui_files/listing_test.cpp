@@ -1,3 +1,4 @@
+#include "dat_tool.h"
 #include "datafile_writer.h"
 #include "listed.h"
 #include "scratch_folder.h"
@@ -163,6 +164,42 @@ TEST(Listing, ADatafileListsItsNamedObjects)
 
     EXPECT_EQ(parent_of(sub), datafile);
     EXPECT_EQ(parent_of(datafile), folder_location(folder.path()));
+}
+
+// Datafiles as a user makes them with Allegro's dat, packed in every way, objects of any type and a
+// nested datafile among them; one with a broken font cannot be opened, and says so.
+TEST(Listing, ADatafileThatDatWritesListsItsObjectsHoweverItIsPacked)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "made.dat";
+    const std::vector<DatObject> objects = {{"notes", "ZORP", "bytes", ""},
+                                            {"logo", "BMP", "image24", ""},
+                                            {"font", "FONT", "bios-font", ""},
+                                            {"sound", "SAMP", "wav8", ""},
+                                            {"sub", "FILE", "folder", ""}};
+    for (int compression : {0, 1, 2}) {
+        SCOPED_TRACE("-c" + std::to_string(compression));
+        make_with_dat(path, objects, compression);
+        Listing listing = list_location(datafile_at(path), {});
+        EXPECT_EQ(listing.error, "");
+        std::vector<std::string> names = names_of(listing);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"..", "font", "logo", "notes", "sound", "sub"}));
+        EXPECT_EQ(find_entry(listing, "notes")->object_type, "ZORP");
+        EXPECT_EQ(find_entry(listing, "font")->object_type, "FONT");
+        EXPECT_EQ(find_entry(listing, "sub")->kind, EntryKind::datafile);
+        Location sub = opened(datafile_at(path), *find_entry(listing, "sub"));
+        EXPECT_EQ(list_location(sub, {}).entries.size(), 3u) << "the way up and the folder's two files";
+    }
+    make_with_dat(path, objects, 0);
+    std::string bytes = read_file(path);
+    const size_t glyphs = bytes.find("FONT") + 12;  // after the type and the two sizes
+    ASSERT_EQ(bytes.substr(glyphs, 5), std::string("\0\0\0\1\1", 5)) << "one range of mono glyphs";
+    bytes.replace(glyphs + 5, 8, std::string("\0\0\0\x0a\0\0\0\0", 8));  // from 10 down to 0
+    write_file(path, bytes);
+    Listing listing = list_location(datafile_at(path), {});
+    EXPECT_NE(listing.error.find("not a readable Allegro datafile"), std::string::npos);
+    EXPECT_EQ(names_of(listing), std::vector<std::string>{".."});
 }
 
 TEST(Listing, PlacesThatCannotBeReadGiveAReasonAndTheWayUp)

@@ -45,10 +45,10 @@ std::string read_file(const std::string &path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::string read_with_allegro(const std::string &path)
+std::string read_with_allegro(const std::string &path, const char *mode)
 {
     std::string bytes;
-    if (PACKFILE *file = pack_fopen(path.c_str(), F_READ)) {
+    if (PACKFILE *file = pack_fopen(path.c_str(), mode)) {
         for (int c; (c = pack_getc(file)) != EOF;)
             bytes += static_cast<char>(c);
         pack_fclose(file);

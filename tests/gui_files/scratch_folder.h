@@ -23,9 +23,9 @@ private:
 
 void write_file(const std::string &path, const std::string &contents);
 std::string read_file(const std::string &path);
-// The bytes as Allegro's packfile functions read them ("file.dat#OBJECT" included); empty when it
-// cannot open the path.
-std::string read_with_allegro(const std::string &path);
+// The bytes as Allegro's packfile functions read them ("file.dat#OBJECT" included), in the mode
+// given (F_READ_PACKED: unpacked); empty when it cannot open the path.
+std::string read_with_allegro(const std::string &path, const char *mode = "r");
 void make_folder_at(const std::string &path);
 bool exists_at(const std::string &path);
 // The names in a folder, sorted bytewise.

@@ -2,6 +2,7 @@
 #include "shell_test.h"
 
 #include "about_logo.h"
+#include "dat_tool.h"
 #include "main_panel.h"
 #include "startup.h"
 
@@ -196,6 +197,40 @@ TEST_F(MainPanel, WithoutALogoInFontsDatTheAboutWindowShowsAPlaceholder)
         ASSERT_NE(placeholder, nullptr);
         EXPECT_GT(placeholder->w, 0);
         EXPECT_TRUE(about_window_shows(windows_titled("About ZORPA").at(0), placeholder));
+    }
+}
+
+// fonts.dat as a user makes it with Allegro's dat: the logo second, packed in every way, after an
+// object of any type.
+TEST_F(MainPanel, TheAboutWindowShowsTheLogoOfEveryFontsDatThatDatWrites)
+{
+    const DatObject logo{"logo", "BMP", "image24", ""};
+    const struct Case {
+        const char *what;
+        DatObject first;
+        int compression;
+    } cases[] = {
+        {"uncompressed", {"about", "DATA", "bytes", ""}, 0},
+        {"objects compressed one by one", {"about", "DATA", "bytes", ""}, 1},
+        {"the whole file compressed", {"about", "DATA", "bytes", ""}, 2},
+        {"an object of the user's own type first", {"about", "ZORP", "bytes", ""}, 0},
+        {"a font first", {"font", "FONT", "colour-font", ""}, 1},
+        {"a sample first", {"sound", "SAMP", "wav16", ""}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DeInitCgui();
+        make_with_dat("fonts.dat", {c.first, logo}, c.compression);
+        ASSERT_EQ(InitCgui(0, 0, 0, &errno, atexit), 1);
+        load_gui_resources();
+        ASSERT_NE(logo_datafile, nullptr);
+        BITMAP *loaded = about_logo();
+        EXPECT_EQ(loaded, logo_datafile[1].dat);
+        ASSERT_EQ(loaded->w, 16);
+        show_main_panel();
+        choose("Help", "About");
+        play();
+        EXPECT_TRUE(about_window_shows(windows_titled("About ZORPA").at(0), loaded));
     }
 }
 

@@ -166,10 +166,11 @@ void clear_icons()
 extern "C" int ReplaceFileBrowserIcons(const char *datafile)
 {
     int replaced = 0;
-    if (!datafile || !datafile_is_sound(datafile))
+    if (!datafile)
         return replaced;
     for (const char *name : gui::files::icon_names) {
-        DATAFILE *object = gui::files::load_unconverted(datafile, name);
+        DATAFILE *object = datafile_object_is_sound(datafile, name) ? gui::files::load_unconverted(datafile, name)
+                                                                    : nullptr;
         if (!object)
             continue;
         if (object->type == DAT_BITMAP)

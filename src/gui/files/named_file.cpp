@@ -17,20 +17,16 @@ bool exists(const std::string &path)
     return stat(path.c_str(), &info) == 0;
 }
 
-// Allegro tries the part before each "#" in turn, from the first on, and takes the first that opens
-// as its datafile; when that holds no object of the name after the "#", it opens the whole path as a
-// file instead. So the whole path must name nothing, and the first part that names something must be
-// a sound datafile.
+// Allegro takes the part before the last "#" as its datafile and what follows as the name of an object
+// in it; only when that part opens nothing does it open the whole path as a file. So the whole path
+// must name nothing, and the datafile part must be a regular file that the check finds sound.
 bool names_sound_datafile_object(const std::string &path)
 {
-    if (exists(path))
-        return false;  // a folder, FIFO, socket or device of that name
-    for (auto hash = path.find('#'); hash != std::string::npos; hash = path.find('#', hash + 1)) {
-        const std::string datafile = path.substr(0, hash);
-        if (exists(datafile))
-            return is_regular_file(datafile.c_str()) && datafile_is_sound(datafile.c_str());
-    }
-    return false;
+    const auto hash = path.rfind('#');
+    if (hash == std::string::npos || exists(path))
+        return false;  // no "#", or a folder, FIFO, socket or device of that name
+    const std::string datafile = path.substr(0, hash);
+    return is_regular_file(datafile.c_str()) && datafile_is_sound(datafile.c_str());
 }
 
 }  // namespace

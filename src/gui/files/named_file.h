@@ -11,7 +11,7 @@
 // A PACKFILE reading, unpacked, the file at path from its first byte:
 // - when path names a regular file (a symbolic link to one included), that file, whatever its name;
 // - when path names nothing and holds "#", the object that Allegro finds under the name after the
-//   "#", provided that the datafile Allegro takes from the part before it is a regular file that
+//   last "#", provided that the datafile Allegro takes from the part before it is a regular file that
 //   datafile_is_sound accepts.
 // Null for anything else: a folder, FIFO, socket or device is not opened, and nothing blocks.
 PACKFILE *open_named_file(const char *path);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 bool is_regular_file(const char *path)
 {
     struct stat info;
@@ -25,4 +27,27 @@ int open_regular_file(const char *path)
         return -1;
     }
     return fd;
+}
+
+bool read_regular_file(const char *path, long most, std::vector<unsigned char> &bytes)
+{
+    bytes.clear();
+    const int fd = open_regular_file(path);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    unsigned char block[16384];
+    while (ok) {
+        const ssize_t got = read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        bytes.insert(bytes.end(), block, block + got);
+        ok = static_cast<long>(bytes.size()) <= most;
+    }
+    close(fd);
+    return ok;
 }
