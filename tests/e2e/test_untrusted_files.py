@@ -75,10 +75,11 @@ class UntrustedFiles(unittest.TestCase):
             hashed = self.preview_region(v, "ha#sh.qel")
             self.assertIsNone(ImageChops.difference(own, hashed).getbbox(), "ha#sh.qel shows another picture")
 
-    def test_start_up_leaves_out_an_icon_that_cannot_be_read(self):
-        for fifo, files in ((["cguiicon.pcx"], {}),
-                            ([], {"cguiicon.pcx": read(os.path.join(SEEDS, "pcx_image", "regression-sides-of-65536.pcx"))})):
-            with self.subTest(fifo=bool(fifo)), Viewer(files=files, fifos=fifo) as v:
+    def test_start_up_leaves_out_resources_that_cannot_be_read(self):
+        crafted_icon = read(os.path.join(SEEDS, "pcx_image", "regression-sides-of-65536.pcx"))
+        for fifos, files in ((["cguiicon.pcx", "tukicons.dat", "fonts.dat"], {}),
+                             ([], {"cguiicon.pcx": crafted_icon})):
+            with self.subTest(fifos=fifos), Viewer(files=files, fifos=fifos) as v:
                 v.wait_for("ZORPA main panel", "window")
                 self.assertIsNone(v.exit_status(0.3), v.output())
 
