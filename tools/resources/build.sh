@@ -28,5 +28,8 @@ done
 printf 'ZORPA resources\n' > "$work/about.txt"
 add_object "$data/fonts.dat" DATA about.txt about
 add_object "$data/fonts.dat" BMP logo.pcx logo
+# The grabber's own properties (the source files' paths among them) are left out.
+dat -s1 "$data/tukicons.dat" >/dev/null
+dat -s1 "$data/fonts.dat" >/dev/null
 dat -l "$data/tukicons.dat"
 dat -l "$data/fonts.dat"
