@@ -1,6 +1,7 @@
 #include "palette_catalogue.h"
 
 #include "cgui.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 
@@ -77,5 +78,5 @@ void scan_palette_files()
         return;
     }
     read_descriptions(first);
-    set_config_file("./config.ini");
+    storage::use_settings_file("./config.ini");
 }

@@ -1,6 +1,7 @@
 #include "main_panel.h"
 #include "platform.h"
 #include "startup.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 
@@ -8,7 +9,7 @@ int main(int, char **)
 {
     start_allegro_and_keyboard();
     install_quit_keys();
-    set_config_file("./config.ini");
+    storage::use_settings_file("./config.ini");
     init_viewer();
     show_main_panel();
     return 0;

@@ -1,0 +1,20 @@
+// Runs the storage tests on Allegro without any display, for its configuration routines.
+#include "decode/strict_utf8.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    use_strict_utf8();
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr, "Allegro could not be initialised\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
