@@ -253,6 +253,16 @@ protected:
         open();
     }
     // ".." album work b.txt config.ini pic.qel picsdir; in work: ".." d picsdir
+
+    // Copies album, with 4 MB in it, and pastes it in work, its progress shown from the start.
+    void start_long_paste()
+    {
+        write_file(folder / "album/big.qel", std::string(4 * 1024 * 1024, 'b'));
+        top_view()->options().progress_delay_ms = 0;
+        choose(1, "Copy file");
+        double_click_row(2);
+        choose(0, "Paste");
+    }
 };
 
 TEST_F(PasteTest, ReplacingAFolderIsAskedAboutAsAFolder)
@@ -290,11 +300,7 @@ TEST_F(PasteTest, AFolderIsNotReplacedByAFolderInsideIt)
 
 TEST_F(PasteTest, ALongPasteShowsItsProgressKeepsDrawingAndCanBeCancelled)
 {
-    write_file(folder / "album/big.qel", std::string(4 * 1024 * 1024, 'b'));
-    top_view()->options().progress_delay_ms = 0;
-    choose(1, "Copy file");
-    double_click_row(2);
-    choose(0, "Paste");
+    start_long_paste();
     static std::string first;
     CguiScriptCall([this] {
         EXPECT_TRUE(shows("Paste")) << "a window of its own";
@@ -320,11 +326,7 @@ TEST_F(PasteTest, ALongPasteShowsItsProgressKeepsDrawingAndCanBeCancelled)
 
 TEST_F(PasteTest, ALongPasteThatRunsToItsEndClosesItsWindow)
 {
-    write_file(folder / "album/big.qel", std::string(4 * 1024 * 1024, 'b'));
-    top_view()->options().progress_delay_ms = 0;
-    choose(1, "Copy file");
-    double_click_row(2);
-    choose(0, "Paste");
+    start_long_paste();
     play();
     EXPECT_FALSE(shows("~Cancel"));
     EXPECT_EQ(read_file(folder / "work/album/big.qel").size(), 4u * 1024 * 1024);

@@ -366,9 +366,7 @@ TEST(FileOperations, TheSameFileOrFolderReachedByAnotherPathIsRefused)
 
 TEST(FileOperations, ACutThroughABindMountIsRefusedAndLosesNothing)
 {
-    const std::string why_not = private_mounts_unavailable();
-    if (!why_not.empty())
-        GTEST_SKIP() << why_not;
+    SKIP_WITHOUT_PRIVATE_MOUNTS();
     ScratchFolder top;
     put(top / "a/f.qel", "picture");
     put(top / "a/album/one.qel", "one");
@@ -395,9 +393,7 @@ TEST(FileOperations, ACutThroughABindMountIsRefusedAndLosesNothing)
 
 TEST(FileOperations, ACutAcrossMountsRemovesTheSourceOnlyOnceTheCopyIsInPlace)
 {
-    const std::string why_not = private_mounts_unavailable();
-    if (!why_not.empty())
-        GTEST_SKIP() << why_not;
+    SKIP_WITHOUT_PRIVATE_MOUNTS();
     Tree tree;
     put(tree.to / "disk/pic.qel", "older");
     const TestMount other = TestMount::bind(tree.to / "disk", tree.to / "disk");  // a mount of its own
@@ -414,13 +410,10 @@ TEST(FileOperations, ACutAcrossMountsRemovesTheSourceOnlyOnceTheCopyIsInPlace)
 
 TEST(FileOperations, APasteOntoAFullDiskLeavesBothPlacesAsTheyWereAndSaysWhy)
 {
-    const std::string why_not = private_mounts_unavailable();
-    if (!why_not.empty())
-        GTEST_SKIP() << why_not;
+    SKIP_WITHOUT_PRIVATE_MOUNTS();
     Tree tree;
     write_file(tree.from / "album/big.qel", std::string(300 * 1024, 'b'));
-    make_folder_at(tree.to / "disk");
-    const TestMount disk = TestMount::small_disk(tree.to / "disk", 256 * 1024);
+    const TestMount disk = TestMount::small_disk(tree.to / "disk");
     const std::string older(40000, 'o');
     write_file(tree.to / "disk/pic.qel", older);
     fill_disk(tree.to / "disk");

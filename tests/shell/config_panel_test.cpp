@@ -243,11 +243,8 @@ TEST_F(ConfigPanel, SaveWritesTheNameToConfigIniAtOnceAndClosesThePanel)
 
 TEST_F(ConfigPanel, ASaveOnAFullDiskKeepsConfigIniWholeAndSaysWhy)
 {
-    const std::string why_not = private_mounts_unavailable();
-    if (!why_not.empty())
-        GTEST_SKIP() << why_not;
-    fs::create_directory("disk");
-    const TestMount disk = TestMount::small_disk("disk", 256 * 1024);
+    SKIP_WITHOUT_PRIVATE_MOUNTS();
+    const TestMount disk = TestMount::small_disk("disk");
     const std::string stored = "[palette]\nname = vice.ini\n\n[File-manager]\nShow-preview = 1\n";
     write_file("disk/config.ini", stored);
     storage::use_settings_file("disk/config.ini");

@@ -159,11 +159,8 @@ TEST_F(PcxExport, AFileThatCannotBeCreatedIsReported)
 
 TEST_F(PcxExport, AFailedWriteLeavesTheOldFileWholeRemovesThePartialOneAndSaysWhy)
 {
-    const std::string why_not = private_mounts_unavailable();
-    if (!why_not.empty())
-        GTEST_SKIP() << why_not;
-    fs::create_directory("disk");
-    const TestMount disk = TestMount::small_disk("disk", 256 * 1024);
+    SKIP_WITHOUT_PRIVATE_MOUNTS();
+    const TestMount disk = TestMount::small_disk("disk");
     const std::string older(40000, 'o');
     write_file("disk/pic.pcx", older);
     fill_disk("disk");

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
@@ -37,10 +38,10 @@ std::string private_mounts_unavailable()
     return why;
 }
 
-TestMount TestMount::small_disk(const std::string &at, std::size_t bytes)
+TestMount TestMount::small_disk(const std::string &at)
 {
-    const std::string options = "size=" + std::to_string(bytes);
-    check(mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()), "mount a tmpfs on " + at);
+    std::filesystem::create_directories(at);
+    check(mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k"), "mount a tmpfs on " + at);
     return TestMount(at);
 }
 

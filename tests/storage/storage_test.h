@@ -25,11 +25,8 @@ class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string why = private_mounts_unavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        std::filesystem::create_directory("disk");
-        disk_.emplace(TestMount::small_disk("disk", 256 * 1024));
+        SKIP_WITHOUT_PRIVATE_MOUNTS();
+        disk_.emplace(TestMount::small_disk("disk"));
     }
 
 private:
