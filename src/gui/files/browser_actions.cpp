@@ -63,17 +63,22 @@ void put_on_clipboard(bool cut)
 void copy_chosen(void *) { put_on_clipboard(false); }
 void cut_chosen(void *) { put_on_clipboard(true); }
 
-// Pastes, asking before anything is replaced, with the progress of a long copy in a window.
+// Pastes with the progress of a long copy in a window, which is closed on return.
+PasteResult paste_showing_progress(const std::string &folder, const Identity *replacing, unsigned delay_ms)
+{
+    PasteProgressWindow progress(display_name(name_of(shared_clipboard().path)), delay_ms);
+    return paste(&shared_clipboard(), folder, replacing, [&progress](std::uintmax_t done, std::uintmax_t total) {
+        return progress.report(done, total);
+    });
+}
+
+// Pastes, asking before anything is replaced.
 PasteResult paste_asking(const std::string &folder, unsigned progress_delay_ms)
 {
     Identity agreed;
     const Identity *replacing = nullptr;
     for (;;) {
-        PasteProgressWindow progress(display_name(name_of(shared_clipboard().path)), progress_delay_ms);
-        PasteResult result = paste(&shared_clipboard(), folder, replacing,
-                                   [&progress](std::uintmax_t done, std::uintmax_t total) {
-                                       return progress.report(done, total);
-                                   });
+        PasteResult result = paste_showing_progress(folder, replacing, progress_delay_ms);
         if (result.outcome != PasteOutcome::conflict)
             return result;
         if (!ask("Paste", result.message, "~Replace", "~Keep"))
