@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t chunk_size = 256 * 1024;
 
 struct Copy {
+    Copy(const fs::path &from, const PasteProgress &told) : source(from), progress(told) {}
     const fs::path &source;
     const PasteProgress &progress;
     std::uintmax_t done = 0;
