@@ -1,5 +1,7 @@
 #include "decode/palette.h"
 
+#include "storage/settings_file.h"
+
 #include <allegro.h>
 
 #include <cstdio>
@@ -77,5 +79,5 @@ void load_palette()
                                          read_component(colour, 'b', builtin.blue));
     }
 
-    switch_config_file(CONFIG_FILE);
+    storage::use_settings_file(CONFIG_FILE);
 }

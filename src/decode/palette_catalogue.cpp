@@ -2,6 +2,7 @@
 
 #include "cgui.h"
 #include "decode/config_file.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 
@@ -77,5 +78,5 @@ void scan_palette_files()
         return;
     }
     read_descriptions(first);
-    switch_config_file(CONFIG_FILE);
+    storage::use_settings_file(CONFIG_FILE);
 }

@@ -8,6 +8,7 @@
 #include "files/browser_run.h"
 #include "input.h"
 #include "instance.h"
+#include "storage/settings_file.h"
 #include "trace.h"
 
 namespace gui {
@@ -65,7 +66,7 @@ void DeInitCgui(void) {
     std::unique_ptr<Instance> gone = std::move(running);
     gone.reset();
     files::stop_file_browser();
-    flush_config_file();
+    storage::save_settings();
     if (keyboard_driver) clear_keybuf();
     write_trace();
 }

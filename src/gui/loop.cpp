@@ -47,8 +47,8 @@ public:
     OutermostScope &operator=(const OutermostScope &) = delete;
 };
 
-// One pass: input, dispatch, tool tips, drawing; sleeps when there was nothing to do.
-void step() {
+// One pass: input, dispatch, tool tips, drawing; sleeps when there was nothing to do, if it may.
+void step(bool may_sleep = true) {
     unsigned generation = instance()->generation;
     std::vector<InputEvent> events;
     input().poll(events, instance()->dirty.empty());
@@ -59,7 +59,7 @@ void step() {
     tooltip_tick(input().now_ms());
     bool drew = !instance()->dirty.empty();
     redraw();
-    if (events.empty() && !drew) input().sleep();
+    if (may_sleep && events.empty() && !drew) input().sleep();
 }
 
 // Runs until the frame is stopped, its run ends, the input runs out, or done() holds.
@@ -75,6 +75,14 @@ bool run_modal(const std::function<bool()> &done) {
     Frame frame{instance()->generation, false};
     run(frame, done);
     return done();
+}
+
+bool run_once() {
+    if (!instance()) return false;
+    Frame frame{instance()->generation, false};
+    FrameScope scope(frame);
+    step(false);
+    return alive(frame.generation) && !input().exhausted();
 }
 
 void run_callback(void (*cb)(void *data), void *data) {

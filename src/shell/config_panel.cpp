@@ -2,12 +2,14 @@
 
 #include "cgui.h"
 #include "decode/palette_catalogue.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 char *selected_palette = nullptr;
@@ -73,8 +75,10 @@ void save_palette_choice(void *)
     if (char *own = static_cast<char *>(CurrentWindowEditBuffer()))
         selected_palette = own;
     set_config_string("palette", "name", selected_palette);
-    flush_config_file();
+    const std::string error = storage::save_settings();
     CloseWin(nullptr);
+    if (!error.empty())
+        Req("Message", ("Did not save the settings: " + error + "|~Ok").c_str());
 }
 
 void reset_settings(void *)

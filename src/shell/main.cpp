@@ -2,6 +2,7 @@
 #include "main_panel.h"
 #include "platform.h"
 #include "startup.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 
@@ -9,7 +10,7 @@ int main(int, char **)
 {
     start_allegro_and_keyboard();
     install_quit_keys();
-    switch_config_file(CONFIG_FILE);
+    storage::use_settings_file(CONFIG_FILE);
     init_viewer();
     show_main_panel();
     return 0;

@@ -5,6 +5,10 @@
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
 #include "picture_store.h"
+#include "storage/memory_file.h"
+#include "storage/partial_files.h"
+
+#include <cstring>
 
 
 BITMAP *current_picture = nullptr;
@@ -51,12 +55,26 @@ std::string pcx_file_name(const char *answer)
     return name;
 }
 
+// Writes the picture as a PCX file all or nothing: Allegro writes it into memory, and from there it
+// replaces the file at name whole. Returns "", or why it was not saved.
+static std::string write_pcx(const std::string &name, BITMAP *picture)
+{
+    storage::MemoryFile memory;
+    if (memory.error())
+        return std::strerror(memory.error());
+    if (save_pcx(memory.path().c_str(), picture, nullptr) != 0)
+        return "the picture could not be encoded";
+    const int error = storage::write_whole_file(name, memory.read());
+    return error ? storage::write_failure(error) : "";
+}
+
 void save_as_pcx(void *)
 {
     const char *answer = FileSelect("*.pcx", "", 0x180, "SAVE PCX IMAGE", "SAVE");
     if (!answer || !*answer)
         return;
     const std::string name = pcx_file_name(answer);
-    if (!current_picture || save_pcx(name.c_str(), current_picture, nullptr) != 0)
-        Req("Message", "Did not save|~Ok");
+    const std::string why = current_picture ? write_pcx(name, current_picture) : "there is no picture";
+    if (!why.empty())
+        Req("Message", ("Did not save: " + why + "|~Ok").c_str());
 }

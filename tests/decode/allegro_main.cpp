@@ -1,4 +1,4 @@
-// Runs the decoder tests on Allegro without any display: memory bitmaps only.
+// Runs the decoder and storage tests on Allegro without any display: memory bitmaps only.
 #include "decode/config_file.h"
 
 #include <allegro.h>

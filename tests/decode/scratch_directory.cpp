@@ -1,6 +1,7 @@
 #include "scratch_directory.h"
 
 #include "decode/palette.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 
@@ -20,7 +21,7 @@ ScratchDirectory::ScratchDirectory() : previous_(fs::current_path())
     fs::current_path(path_);
     fs::create_directory(PALETTE_DIRECTORY);
     write_file(CONFIG_FILE, "");
-    switch_config_file(CONFIG_FILE);
+    storage::use_settings_file(CONFIG_FILE);
 }
 
 ScratchDirectory::~ScratchDirectory()

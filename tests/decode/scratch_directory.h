@@ -8,7 +8,7 @@
 using Bytes = std::vector<unsigned char>;
 
 // A fresh temporary directory, made the working directory for the object's lifetime, with an empty
-// ./pals/ and an empty ./config.ini as Allegro's current configuration.
+// ./pals/ and an empty ./config.ini as the settings file, as the viewer uses it.
 class ScratchDirectory {
 public:
     ScratchDirectory();

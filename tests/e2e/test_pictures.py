@@ -86,7 +86,7 @@ class SaveAsPcx(unittest.TestCase):
             v.preview("tomahawk.qel")
             self.save(v, "plain.txt/pic")
             v.wait_for("Message", "window")
-            v.wait_for("Did not save", "tag")
+            v.wait_for("Did not save: the folder does not exist", "tag")
             v.click(v.wait_for("~Ok", "button"))
             v.wait_gone("Message", "window")
             v.wait_for("#preview", "tag")

@@ -30,11 +30,11 @@ void expect_usable(const std::string &name, const std::string &shown)
     EXPECT_EQ(properties_of(folder_location(from.path()), *entry).name, shown);
 
     Clipboard copy{path, false};
-    EXPECT_EQ(paste(&copy, to.path(), false).outcome, PasteOutcome::done) << shown;
+    EXPECT_EQ(paste(&copy, to.path(), nullptr).outcome, PasteOutcome::done) << shown;
     EXPECT_EQ(read_file(to / name), "payload") << shown;
     EXPECT_EQ(remove_path(to / name), "") << shown;
     Clipboard cut{path, true};
-    EXPECT_EQ(paste(&cut, to.path(), false).outcome, PasteOutcome::done) << shown;
+    EXPECT_EQ(paste(&cut, to.path(), nullptr).outcome, PasteOutcome::done) << shown;
     EXPECT_FALSE(exists_at(path)) << shown;
     EXPECT_EQ(names_in(to.path()), std::vector<std::string>{name}) << shown << ": nothing else left behind";
 }
@@ -75,7 +75,7 @@ TEST(BadNames, ANameTooLongForTheSystemIsAnErrorNotACrash)
     std::string too_long(300, 'x');
     write_file(folder / "f", "");
     Clipboard clipboard{folder / too_long, false};
-    EXPECT_EQ(paste(&clipboard, folder.path(), false).outcome, PasteOutcome::failed);
+    EXPECT_EQ(paste(&clipboard, folder.path(), nullptr).outcome, PasteOutcome::failed);
     EXPECT_NE(remove_path(folder / too_long), "");
     Made made = make_folder(folder / too_long);
     EXPECT_EQ(made.path, "");
@@ -100,7 +100,7 @@ TEST(BadNames, FilesThatVanishAfterTheListingGiveAnErrorText)
         EXPECT_EQ(properties.name, "");
         EXPECT_NE(remove_path(full_path(here, name)).find("no longer exists"), std::string::npos);
         Clipboard clipboard{full_path(here, name), true};
-        PasteResult result = paste(&clipboard, elsewhere.path(), false);
+        PasteResult result = paste(&clipboard, elsewhere.path(), nullptr);
         EXPECT_EQ(result.outcome, PasteOutcome::failed);
         EXPECT_NE(result.message.find("no longer exists"), std::string::npos) << result.message;
         EXPECT_EQ(clipboard.path, full_path(here, name)) << "a failed cut keeps the clipboard";

@@ -8,6 +8,7 @@
 
 #include "instance.h"
 #include "listbox.h"
+#include "storage/settings_file.h"
 #include "window.h"
 
 using namespace gui;
@@ -54,7 +55,7 @@ void BrowserTest::TearDown()
 void BrowserTest::use_config(const std::string &text)
 {
     write_file(folder / "config.ini", text);
-    set_config_file((folder / "config.ini").c_str());
+    storage::use_settings_file(folder / "config.ini");
 }
 
 FileView *top_view()

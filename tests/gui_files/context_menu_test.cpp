@@ -6,10 +6,12 @@
 
 #include "gui/files/clipboard.h"
 #include "gui/files/label_text.h"
+#include "instance.h"
 
 namespace {
 
 using gui::files::as_label;
+using gui::files::as_request;
 using Names = std::vector<std::string>;
 
 class ContextMenuTest : public BrowserTest {
@@ -222,6 +224,114 @@ TEST_F(ContextMenuTest, AFileGoneSinceTheListingIsReportedNotCopied)
     });
     play();
     EXPECT_FALSE(shows("Properties"));
+}
+
+}  // namespace
+
+namespace {
+
+// The text of the progress window's line; empty without one.
+std::string progress_text()
+{
+    const gui::Object *line = gui::find_object([](const gui::Object &object) {
+        return object.text().rfind("Pasting ", 0) == 0;
+    });
+    return line ? line->text() : "";
+}
+
+class PasteTest : public ContextMenuTest {
+protected:
+    void SetUp() override
+    {
+        ContextMenuTest::SetUp();
+        make_folder_at(folder / "work/picsdir");
+        write_file(folder / "work/picsdir/one.qel", "one");
+        make_folder_at(folder / "work/d/d");
+        write_file(folder / "work/d/important.txt", "important");
+        write_file(folder / "work/d/d/inner.txt", "inner");
+        write_file(folder / "picsdir", "a file");
+        open();
+    }
+    // ".." album work b.txt config.ini pic.qel picsdir; in work: ".." d picsdir
+
+    // Copies album, with 4 MB in it, and pastes it in work, its progress shown from the start.
+    void start_long_paste()
+    {
+        write_file(folder / "album/big.qel", std::string(4 * 1024 * 1024, 'b'));
+        top_view()->options().progress_delay_ms = 0;
+        choose(1, "Copy file");
+        double_click_row(2);
+        choose(0, "Paste");
+    }
+};
+
+TEST_F(PasteTest, ReplacingAFolderIsAskedAboutAsAFolder)
+{
+    choose(6, "Copy file");
+    double_click_row(2);
+    choose(0, "Paste");
+    CguiScriptCall([this] {
+        EXPECT_TRUE(shows(as_request("The folder " + folder / "work/picsdir exists already. Replace it and "
+                                     "everything in it with the file " + folder / "picsdir?").c_str()));
+    });
+    answer("~Keep");
+    play();
+    EXPECT_EQ(names_in(folder / "work/picsdir"), Names{"one.qel"});
+}
+
+TEST_F(PasteTest, AFolderIsNotReplacedByAFolderInsideIt)
+{
+    double_click_row(2);
+    CguiScriptCall([] { double_click_row(1); });  // work/d
+    CguiScriptCall([] { right_click_row(1); });   // d/d
+    CguiScriptCall([] { click_on("Copy file"); });
+    CguiScriptCall([] { double_click_row(0); });  // up to work
+    CguiScriptCall([] { right_click_row(0); });
+    CguiScriptCall([] { click_on("Paste"); });
+    CguiScriptCall([this] {
+        EXPECT_TRUE(shows(as_request("Cannot replace the folder " + folder / "work/d with " + folder /
+                                     "work/d/d, which is inside it").c_str()));
+        click_on("Close");
+    });
+    play();
+    EXPECT_EQ(read_file(folder / "work/d/important.txt"), "important");
+    EXPECT_EQ(read_file(folder / "work/d/d/inner.txt"), "inner");
+}
+
+TEST_F(PasteTest, ALongPasteShowsItsProgressKeepsDrawingAndCanBeCancelled)
+{
+    start_long_paste();
+    static std::string first;
+    CguiScriptCall([this] {
+        EXPECT_TRUE(shows("Paste")) << "a window of its own";
+        EXPECT_EQ(top_view(), nullptr) << "the window on top is the progress window";
+        EXPECT_EQ(names_in(folder / "work").size(), 3u) << "the copy is under way under a partial name";
+        first = progress_text();
+        EXPECT_EQ(first.rfind("Pasting album: ", 0), 0u) << first;
+        EXPECT_NE(first.find(" of 4.0 MB"), std::string::npos) << first;
+    });
+    CguiScriptCall([] {
+        EXPECT_NE(progress_text(), first) << "the window follows the copy";
+        gui::Rect cancel = rect_of("~Cancel");
+        EXPECT_EQ(getpixel(screen, cancel.x + 3, cancel.y + cancel.h / 2), makecol(212, 208, 200))
+            << "the window is drawn while the copy goes on";
+        click_on("~Cancel");
+    });
+    play();
+    EXPECT_FALSE(shows("~Cancel"));
+    EXPECT_EQ(names_in(folder / "work"), (Names{"d", "picsdir"})) << "the partial copy is removed";
+    EXPECT_EQ(names_in(folder / "album"), (Names{"big.qel", "inner"}));
+    EXPECT_EQ(shown_path(), folder / "work");
+}
+
+TEST_F(PasteTest, ALongPasteThatRunsToItsEndClosesItsWindow)
+{
+    start_long_paste();
+    play();
+    EXPECT_FALSE(shows("~Cancel"));
+    EXPECT_EQ(read_file(folder / "work/album/big.qel").size(), 4u * 1024 * 1024);
+    EXPECT_EQ(names_in(folder / "work"), (Names{"album", "d", "picsdir"}));
+    EXPECT_EQ(focused_name(), "album");
 }
 
 }  // namespace

@@ -125,6 +125,43 @@ TEST_F(FileSelectTest, AFolderIsNoAnswerTheSelectorSaysSoAndStays)
               folder / "album.pcx");
 }
 
+TEST_F(FileSelectTest, ANameTooLongForTheFileSystemIsRefusedNotCut)
+{
+    std::string deep;
+    while (deep.size() < 4100)
+        deep += "folder/";
+    const struct Case {
+        std::string typed;
+        const char *message;
+    } cases[] = {
+        {std::string(280, 'n'), "The name is too long: a file name has at most 255 characters"},
+        {std::string(251, 'n') + ".pcx" + std::string(25, 'z'),
+         "The name is too long: a file name has at most 255 characters"},
+        {deep, "The name is too long: a path has at most 4095 characters"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(select([&c] {
+                      CguiScriptText(c.typed.c_str());
+                      click_on("SAVE");
+                      CguiScriptCall([&c] {
+                          EXPECT_TRUE(shows(c.message)) << c.typed.size() << " characters";
+                          click_on("Close");
+                      });
+                      CguiScriptCall([] {
+                          EXPECT_TRUE(shows("SAVE PCX IMAGE")) << "the selector stays";
+                          click_on("~Cancel");
+                      });
+                  }),
+                  "");
+    }
+    EXPECT_EQ(select([] {
+                  CguiScriptText(std::string(255, 'n').c_str());
+                  click_on("SAVE");
+              }),
+              folder / std::string(255, 'n'))
+        << "the longest name the file system takes";
+}
+
 TEST_F(FileSelectTest, WithNoPathItOpensWhereTheLastAnswerWasGiven)
 {
     EXPECT_EQ(select([] {

@@ -1,6 +1,8 @@
 // The configuration panel (the palette catalogue and the palette setting) and resetting the settings.
 #include "shell_test.h"
 
+#include "private_mounts.h"
+
 #include "config_panel.h"
 #include "main_panel.h"
 
@@ -8,6 +10,7 @@
 #include "decode/palette.h"
 #include "decode/palette_catalogue.h"
 #include "instance.h"
+#include "storage/settings_file.h"
 #include "widgets.h"
 #include "window.h"
 
@@ -91,7 +94,7 @@ protected:
     static void use_config(const std::string &text)
     {
         write_file("config.ini", text);
-        set_config_file("./config.ini");
+        storage::use_settings_file("./config.ini");
     }
 
     // Opens a panel, moved aside by dx so that the main panel stays reachable; returns its window id.
@@ -236,6 +239,34 @@ TEST_F(ConfigPanel, SaveWritesTheNameToConfigIniAtOnceAndClosesThePanel)
     }
     open_panel();
     EXPECT_EQ(filename_box(), "ERROR!") << "after the entry was removed";
+}
+
+TEST_F(ConfigPanel, ASaveOnAFullDiskKeepsConfigIniWholeAndSaysWhy)
+{
+    SKIP_WITHOUT_PRIVATE_MOUNTS();
+    const TestMount disk = TestMount::small_disk("disk");
+    const std::string stored = "[palette]\nname = vice.ini\n\n[File-manager]\nShow-preview = 1\n";
+    write_file("disk/config.ini", stored);
+    storage::use_settings_file("disk/config.ini");
+    fill_disk("disk");
+    open_panel();
+    std::vector<WindowText> seen;
+    edit_filename(top_window_id());
+    erase(8);
+    CguiScriptText("greys.ini");
+    CguiScriptCall([&seen] {
+        click_on("Save");
+        note_and_answer({[] { click_on("~Ok"); }}, &seen);
+    });
+    play();
+    EXPECT_EQ(seen, (std::vector<WindowText>{{"Message", {"Did not save the settings: the disk is full", "~Ok"}},
+                                             main_panel_window}));
+    EXPECT_EQ(read_file("disk/config.ini"), stored);
+    std::vector<std::string> left;
+    for (const fs::directory_entry &entry : fs::directory_iterator("disk"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"config.ini", "filler"}));
 }
 
 TEST_F(ConfigPanel, TheSavedPaletteAppliesToTheNextDecode)

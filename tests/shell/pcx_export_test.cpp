@@ -1,6 +1,8 @@
 // Saving the current picture as a PCX file from the pane's Image menu, through the file selector.
 #include "shell_test.h"
 
+#include "private_mounts.h"
+
 #include "preview_pane.h"
 
 #include <filesystem>
@@ -10,7 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const WindowText did_not_save{"Message", {"Did not save", "~Ok"}};
+WindowText did_not_save(const std::string &why)
+{
+    return {"Message", {"Did not save: " + why, "~Ok"}};
+}
 
 // The names in the working directory.
 std::set<std::string> files_here()
@@ -145,11 +150,49 @@ TEST_F(PcxExport, AFileThatCannotBeCreatedIsReported)
     for (const NamedAnswer &c : click_or_hot_key("~Ok", "o")) {
         SCOPED_TRACE(c.how);
         EXPECT_EQ(save(type_and_save("file.txt/pic"), {c.answer}),
-                  (std::vector<WindowText>{did_not_save, pane_window}));
+                  (std::vector<WindowText>{did_not_save("the folder does not exist"), pane_window}));
         EXPECT_EQ(files_here(), before);
         EXPECT_EQ(read_file("file.txt"), "a file, so no folder");
         EXPECT_EQ(current_picture, picture);
     }
+}
+
+TEST_F(PcxExport, AFailedWriteLeavesTheOldFileWholeRemovesThePartialOneAndSaysWhy)
+{
+    SKIP_WITHOUT_PRIVATE_MOUNTS();
+    const TestMount disk = TestMount::small_disk("disk");
+    const std::string older(40000, 'o');
+    write_file("disk/pic.pcx", older);
+    fill_disk("disk");
+    for (const char *typed : {"disk/pic", "disk/new"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(save(type_and_save(typed), {[] { click_on("~Ok"); }}),
+                  (std::vector<WindowText>{did_not_save("the disk is full"), pane_window}));
+    }
+    EXPECT_EQ(read_file("disk/pic.pcx"), older);
+    std::set<std::string> left;
+    for (const fs::directory_entry &entry : fs::directory_iterator("disk"))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"filler", "pic.pcx"}));
+}
+
+TEST_F(PcxExport, ANameTooLongForTheFileSystemIsRefusedNotCut)
+{
+    // Cut to the 255 characters the file system takes, it would end in ".pcx".
+    const std::string typed = std::string(251, 'a') + ".pcx" + std::string(25, 'z');
+    const std::set<std::string> before = files_here();
+    EXPECT_EQ(save([&typed] {
+                  type_and_save(typed)();
+                  CguiScriptCall([] {
+                      EXPECT_EQ(top_window(),
+                                (WindowText{"SAVE PCX IMAGE",
+                                            {"The name is too long: a file name has at most 255 characters", "Close"}}));
+                      click_on("Close");
+                  });
+                  CguiScriptCall([] { click_on("~Cancel"); });
+              }),
+              std::vector<WindowText>{pane_window});
+    EXPECT_EQ(files_here(), before);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include "cgui.h"
 #include "gui/files/clipboard.h"
+#include "gui/files/display_name.h"
 #include "gui/files/file_types.h"
 #include "gui/files/file_view.h"
 #include "gui/files/label_text.h"
+#include "gui/files/paste_progress.h"
 #include "gui/files/properties.h"
 #include "menu.h"
 
@@ -61,16 +63,37 @@ void put_on_clipboard(bool cut)
 void copy_chosen(void *) { put_on_clipboard(false); }
 void cut_chosen(void *) { put_on_clipboard(true); }
 
+// Pastes with the progress of a long copy in a window, which is closed on return.
+PasteResult paste_showing_progress(const std::string &folder, const Identity *replacing, unsigned delay_ms)
+{
+    PasteProgressWindow progress(display_name(name_of(shared_clipboard().path)), delay_ms);
+    return paste(&shared_clipboard(), folder, replacing, [&progress](std::uintmax_t done, std::uintmax_t total) {
+        return progress.report(done, total);
+    });
+}
+
+// Pastes, asking before anything is replaced.
+PasteResult paste_asking(const std::string &folder, unsigned progress_delay_ms)
+{
+    Identity agreed;
+    const Identity *replacing = nullptr;
+    for (;;) {
+        PasteResult result = paste_showing_progress(folder, replacing, progress_delay_ms);
+        if (result.outcome != PasteOutcome::conflict)
+            return result;
+        if (!ask("Paste", result.message, "~Replace", "~Keep"))
+            return {PasteOutcome::cancelled, result.target, "", {}};
+        agreed = result.existing;
+        replacing = &agreed;
+    }
+}
+
 void paste_into(FileView &view)
 {
     int id = view.id();
-    std::string folder = view.location().path;
-    PasteResult result = paste(&shared_clipboard(), folder, false);
-    if (result.outcome == PasteOutcome::conflict) {
-        if (!ask("Paste", result.message + ". Replace it?", "~Replace", "~Keep"))
-            return;
-        result = paste(&shared_clipboard(), folder, true);
-    }
+    PasteResult result = paste_asking(view.location().path, view.options().progress_delay_ms);
+    if (result.outcome == PasteOutcome::cancelled)
+        return;
     FileView *still = FileView::find(id);
     if (still && result.outcome == PasteOutcome::done)
         still->reload(name_of(result.target));

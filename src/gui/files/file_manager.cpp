@@ -11,6 +11,7 @@
 #include "gui/files/file_types.h"
 #include "gui/files/file_view.h"
 #include "instance.h"
+#include "storage/settings_file.h"
 #include "window.h"
 
 namespace gui::files {
@@ -30,7 +31,7 @@ void toggle_preview(void *data)
     auto *view = static_cast<FileView *>(data);
     bool on = !view->options().preview;
     set_config_string(settings_section, preview_key, on ? "1" : "0");
-    flush_config_file();
+    storage::save_settings();
     view->options().preview = on;
     view->build();
     if (Window *w = view->window()) {

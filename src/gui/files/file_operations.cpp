@@ -1,9 +1,12 @@
 #include "gui/files/file_operations.h"
 
 #include "gui/files/display_name.h"
+#include "gui/files/file_copy.h"
+#include "storage/partial_files.h"
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,6 +15,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -48,20 +52,47 @@ bool remove_all(const fs::path &path, std::error_code *error)
     return !*error;
 }
 
-// The path with its folder resolved, the last name kept as it is (a link stays the link).
-fs::path placed(const fs::path &path)
+Identity identity_of(const struct stat &info)
 {
-    std::error_code ignored;
-    return fs::weakly_canonical(path.parent_path(), ignored) / path.filename();
+    return {static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino)};
 }
 
-bool is_within(const fs::path &inner, const fs::path &outer)
+// What is at path itself (a link, not what it points to); false when nothing is.
+bool look(const fs::path &path, struct stat *info)
 {
-    auto i = inner.begin();
-    for (auto o = outer.begin(); o != outer.end(); ++o, ++i)
-        if (i == inner.end() || *i != *o)
-            return false;
-    return true;
+    return lstat(path.c_str(), info) == 0;
+}
+
+bool same(const fs::path &a, const fs::path &b)
+{
+    struct stat one, other;
+    return look(a, &one) && look(b, &other) && identity_of(one) == identity_of(other);
+}
+
+// The folder and every folder above it, by what they are on disk.
+std::vector<Identity> folders_up_from(const fs::path &folder)
+{
+    std::vector<Identity> folders;
+    std::error_code error;
+    fs::path at = fs::canonical(folder, error);
+    for (; !error; at = at.parent_path()) {
+        struct stat info;
+        if (stat(at.c_str(), &info) == 0)
+            folders.push_back(identity_of(info));
+        if (at == at.parent_path())
+            break;
+    }
+    return folders;
+}
+
+bool has(const std::vector<Identity> &identities, const Identity &identity)
+{
+    return std::find(identities.begin(), identities.end(), identity) != identities.end();
+}
+
+fs::path folder_of(const fs::path &path)
+{
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
 // A name in the folder that nothing has: the stem, then the stem numbered from 2.
@@ -82,108 +113,150 @@ int rename_without_replacing(const fs::path &from, const fs::path &to)
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-fs::path hidden_name(const fs::path &folder, const std::string &purpose)
+// Where what is replaced waits on a file system that cannot swap two names, until the new one is in
+// its place. An ended process leaves it there, visible, and nothing removes it for the user.
+fs::path replaced_name(const fs::path &folder)
 {
     for (int n = 1;; ++n) {
-        fs::path path = folder / ("." + purpose + "-" + std::to_string(getpid()) + "-" + std::to_string(n));
+        fs::path path = folder / (".zorpa-replaced-" + std::to_string(getpid()) + "-" + std::to_string(n));
         if (!is_there(path))
             return path;
     }
 }
 
-// Brings the source to staged, by renaming for a cut (copying across file systems, *copied then
-// true) and by copying otherwise.
-std::error_code bring(const fs::path &source, const fs::path &staged, bool cut, bool *copied)
+// Puts from in the place of what replacing identifies at to, which goes to *old.
+int replace_by_setting_aside(const fs::path &from, const fs::path &to, const Identity &replacing, fs::path *old)
 {
-    std::error_code error;
-    *copied = !cut;
-    if (cut) {
-        fs::rename(source, staged, error);
-        if (error != std::errc::cross_device_link)
-            return error;
-        error.clear();
-        *copied = true;
+    fs::path aside = replaced_name(folder_of(to));
+    if (int error = rename_without_replacing(to, aside))
+        return error == ENOENT ? EEXIST : error;
+    struct stat info;
+    int error = look(aside, &info) && identity_of(info) == replacing ? rename_without_replacing(from, to) : EEXIST;
+    if (error) {
+        std::rename(aside.c_str(), to.c_str());
+        return error;
     }
-    fs::copy(source, staged, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
-    return error;
+    *old = aside;
+    return 0;
 }
 
-// Moves staged to target; an existing target first goes aside to kept, and comes back on failure.
-std::error_code put_in_place(const fs::path &staged, const fs::path &target, const fs::path &kept,
-                             bool replacing)
+// Moves from to to by a rename. Without replacing nothing may be at to; with it, what is at to must be
+// what replacing identifies, and it ends up at *old for the caller to remove. Returns 0, EEXIST when to
+// does not hold what was agreed, EXDEV across file systems, or another errno value.
+int put_in_place(const fs::path &from, const fs::path &to, const Identity *replacing, fs::path *old)
 {
-    std::error_code error;
-    if (replacing) {
-        fs::rename(target, kept, error);
-        if (error)
-            return error;
+    if (!replacing)
+        return rename_without_replacing(from, to);
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        struct stat info;
+        if (look(from, &info) && identity_of(info) == *replacing) {
+            *old = from;
+            return 0;
+        }
+        renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+        return EEXIST;
     }
-    error = errno_code(rename_without_replacing(staged, target));
-    if (error && replacing) {
-        std::error_code ignored;
-        fs::rename(kept, target, ignored);
-    }
-    return error;
+    if (errno == ENOENT)
+        return is_there(from) ? EEXIST : ENOENT;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    return replace_by_setting_aside(from, to, *replacing, old);
 }
 
-void take_back(const fs::path &source, const fs::path &staged, bool copied)
+// The question before replacing what is at target, naming a folder as a folder.
+std::string replace_question(const fs::path &source, const struct stat &from, const fs::path &target,
+                             const struct stat &there)
 {
-    std::error_code ignored;
-    if (copied)
-        fs::remove_all(staged, ignored);
-    else
-        fs::rename(staged, source, ignored);
+    std::string what = display_name(target.string());
+    std::string with = display_name(source.string());
+    if (S_ISDIR(there.st_mode))
+        return "The folder " + what + " exists already. Replace it and everything in it" +
+               (S_ISDIR(from.st_mode) ? "" : " with the file " + with) + "?";
+    return what + " exists already. Replace it" + (S_ISDIR(from.st_mode) ? " with the folder " + with : "") + "?";
 }
 
-// Whether source may be pasted as target: done when it may, otherwise why not.
-PasteOutcome check_paste(const fs::path &source, const fs::path &target, bool replace,
-                         std::string *message)
+// Whether source may be pasted as target in folder: done when it may, otherwise why not.
+PasteOutcome check_paste(const fs::path &source, const fs::path &folder, const fs::path &target,
+                         const Identity *replacing, PasteResult *result)
 {
-    std::error_code ignored;
-    if (!is_there(source)) {
-        *message = gone(source);
+    struct stat from, into, there, source_folder;
+    if (!look(source, &from)) {
+        result->message = gone(source);
         return PasteOutcome::failed;
     }
-    if (placed(source) == placed(target)) {
-        *message = display_name(source.filename().string()) + " is already in this folder";
+    int unusable = stat(folder.c_str(), &into) != 0 ? errno : S_ISDIR(into.st_mode) ? 0 : ENOTDIR;
+    if (unusable) {
+        result->message = failure("Cannot paste into", folder, errno_code(unusable));
+        return PasteOutcome::failed;
+    }
+    if (S_ISDIR(from.st_mode) && has(folders_up_from(folder), identity_of(from))) {
+        result->message = "Cannot paste the folder " + display_name(source.string()) + " into itself";
         return PasteOutcome::refused;
     }
-    if (fs::is_directory(fs::symlink_status(source, ignored)) && is_within(placed(target), placed(source))) {
-        *message = "Cannot paste the folder " + display_name(source.string()) + " into itself";
+    bool at_target = look(target, &there);
+    if ((stat(folder_of(source).c_str(), &source_folder) == 0 && identity_of(source_folder) == identity_of(into)) ||
+        (at_target && identity_of(there) == identity_of(from))) {
+        result->message = display_name(source.filename().string()) + " is already in this folder";
         return PasteOutcome::refused;
     }
-    if (is_there(target) && !replace) {
-        *message = display_name(target.string()) + " exists already";
+    if (!at_target)
+        return PasteOutcome::done;
+    if (S_ISDIR(there.st_mode) && has(folders_up_from(folder_of(source)), identity_of(there))) {
+        result->message = "Cannot replace the folder " + display_name(target.string()) + " with " +
+                          display_name(source.string()) + ", which is inside it";
+        return PasteOutcome::refused;
+    }
+    if (!replacing || *replacing != identity_of(there)) {
+        result->message = replace_question(source, from, target, there);
+        result->existing = identity_of(there);
         return PasteOutcome::conflict;
     }
     return PasteOutcome::done;
 }
 
-// Copies or moves source to target by way of a hidden name in the target's folder, so that a failure
-// halfway leaves both places as they were.
-PasteOutcome carry_out_paste(const fs::path &source, const fs::path &target, bool cut, std::string *message)
+// Copies source to a partial name in the folder, then puts the copy in target's place.
+PasteOutcome copy_in(const fs::path &source, const fs::path &target, const Identity *replacing,
+                     const PasteProgress &progress, std::string *message, fs::path *old)
 {
-    fs::path folder = target.parent_path();
-    fs::path staged = hidden_name(folder, "paste");
-    bool copied = false;
-    std::error_code error = bring(source, staged, cut, &copied);
+    Copied copy = copy_to_partial(source, folder_of(target).string(), progress);
+    if (copy.path.empty()) {
+        *message = copy.failure;
+        return copy.failure.empty() ? PasteOutcome::cancelled : PasteOutcome::failed;
+    }
+    int error = put_in_place(copy.path, target, replacing, old);
     if (error) {
-        take_back(source, staged, copied);
-        *message = failure("Cannot paste", source, error);
-        return PasteOutcome::failed;
+        std::error_code ignored;
+        fs::remove_all(copy.path, ignored);
+        *message = failure("Cannot paste", source, errno_code(error));
+        return error == EEXIST ? PasteOutcome::conflict : PasteOutcome::failed;
     }
-    bool replacing = is_there(target);
-    fs::path kept = hidden_name(folder, "replaced");
-    if ((error = put_in_place(staged, target, kept, replacing))) {
-        take_back(source, staged, copied);
-        *message = failure("Cannot paste", target, error);
-        return PasteOutcome::failed;
-    }
-    if (replacing && !remove_all(kept, &error))
-        *message = failure("Pasted, but could not remove the replaced", kept, error);
-    if (cut && copied && !remove_all(source, &error))
-        *message = failure("Pasted, but could not remove", source, error);
     return PasteOutcome::done;
+}
+
+// Moves or copies source to target; what was replaced is removed once the new one is in place, and
+// a source moved by copying once the copy is.
+PasteOutcome carry_out_paste(const fs::path &source, const fs::path &target, bool cut,
+                             const Identity *replacing, const PasteProgress &progress, std::string *message)
+{
+    storage::remove_abandoned_partials(folder_of(target).string());
+    fs::path old;
+    int moved = cut ? put_in_place(source, target, replacing, &old) : EXDEV;
+    PasteOutcome outcome = PasteOutcome::done;
+    if (moved == EXDEV)
+        outcome = copy_in(source, target, replacing, progress, message, &old);
+    else if (moved != 0) {
+        *message = failure("Cannot paste", source, errno_code(moved));
+        return moved == EEXIST ? PasteOutcome::conflict : PasteOutcome::failed;
+    }
+    if (outcome != PasteOutcome::done)
+        return outcome;
+    std::error_code error;
+    if (!old.empty() && !remove_all(old, &error))
+        *message = failure("Pasted, but could not remove the replaced", target, error);
+    // After a copy across file systems; the source is only removed while it is not the target itself.
+    if (cut && moved == EXDEV && !same(source, target) && !remove_all(source, &error))
+        *message = failure("Pasted, but could not remove", source, error);
+    return outcome;
 }
 
 // Claims the first free numbered name with create (0, EEXIST for a taken name, or another errno).
@@ -234,7 +307,8 @@ int create_datafile(const fs::path &path)
 
 }  // namespace
 
-PasteResult paste(Clipboard *clipboard, const std::string &folder, bool replace)
+PasteResult paste(Clipboard *clipboard, const std::string &folder, const Identity *replacing,
+                  const PasteProgress &progress)
 {
     PasteResult result;
     if (clipboard->path.empty()) {
@@ -244,9 +318,17 @@ PasteResult paste(Clipboard *clipboard, const std::string &folder, bool replace)
     fs::path source = clipboard->path;
     fs::path target = fs::path(folder) / source.filename();
     result.target = target.string();
-    result.outcome = check_paste(source, target, replace, &result.message);
-    if (result.outcome == PasteOutcome::done)
-        result.outcome = carry_out_paste(source, target, clipboard->cut, &result.message);
+    result.outcome = check_paste(source, folder, target, replacing, &result);
+    if (result.outcome != PasteOutcome::done)
+        return result;
+    result.outcome = carry_out_paste(source, target, clipboard->cut, is_there(target) ? replacing : nullptr,
+                                     progress, &result.message);
+    // Something took the target's name while the paste went on: ask about what is there now.
+    if (result.outcome == PasteOutcome::conflict &&
+        check_paste(source, folder, target, nullptr, &result) != PasteOutcome::conflict) {
+        result.outcome = PasteOutcome::failed;
+        result.message = display_name(target.string()) + " changed while pasting; nothing was pasted";
+    }
     if (result.outcome == PasteOutcome::done && clipboard->cut)
         *clipboard = Clipboard();
     return result;

@@ -4,6 +4,8 @@
 #ifndef ZORPA_GUI_FILES_FILE_OPERATIONS_H
 #define ZORPA_GUI_FILES_FILE_OPERATIONS_H
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace gui::files {
@@ -14,22 +16,40 @@ struct Clipboard {
     bool cut = false;  // the source goes away when pasted
 };
 
+// What a file or folder is on disk, whichever path reaches it (links, bind mounts).
+struct Identity {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    bool operator==(const Identity &other) const { return device == other.device && inode == other.inode; }
+    bool operator!=(const Identity &other) const { return !(*this == other); }
+};
+
 enum class PasteOutcome {
-    done,      // in place under target (message: a warning, or empty)
-    conflict,  // target exists and replace was not asked for: nothing changed
-    refused,   // onto itself, or a folder into itself: nothing changed
-    failed,    // message says why: nothing changed
+    done,       // in place under target (message: a warning, or empty)
+    conflict,   // something is at target that was not agreed to be replaced: nothing changed
+    refused,    // target is the source, lies inside it or holds it: nothing changed
+    failed,     // message says why: nothing changed
+    cancelled,  // stopped while copying: nothing changed
 };
 
 struct PasteResult {
     PasteOutcome outcome = PasteOutcome::failed;
     std::string target;  // folder joined with the source's name
-    std::string message;
+    std::string message; // for a conflict, the question to ask, naming what would be replaced
+    Identity existing;   // for a conflict, what is at target
 };
 
-// Pastes the clipboard's path into the folder under its own name. With replace, an existing target
-// is replaced, and kept when the paste fails. A done cut empties the clipboard.
-PasteResult paste(Clipboard *clipboard, const std::string &folder, bool replace);
+// Told how many of the bytes to copy are copied, as a copy goes on; false stops it.
+using PasteProgress = std::function<bool(std::uintmax_t done, std::uintmax_t total)>;
+
+// Pastes the clipboard's path into the folder under its own name. What is at the target is replaced
+// only while it is what replacing identifies (the existing of a conflict the user agreed to), and
+// only once the copy is complete: a copy goes to a new partial name in the folder first (see
+// storage/partial_files.h), which replaces the target by a rename. A cut moves by a rename, or across
+// file systems by a copy after which the source is removed. A paste that fails or is cancelled
+// leaves both places as they were. A done cut empties the clipboard.
+PasteResult paste(Clipboard *clipboard, const std::string &folder, const Identity *replacing,
+                  const PasteProgress &progress = {});
 
 // Deletes a file, or a folder with everything in it (the caller has asked the user first). Returns
 // an empty text, or why it failed.

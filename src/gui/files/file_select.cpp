@@ -1,14 +1,17 @@
 // FileSelect: a modal window with a loop of its own that asks for a file name. The "Show:" box
 // filters the list as it is edited; the "Selected:" box takes a typed name or the file picked in the
-// list. The folder it was answered in is kept as Init-path in [File-selector] of the configuration
-// and is where a selector given no path opens.
+// list; a name too long for the file system is refused with a message. The folder it was answered
+// in is kept as Init-path in [File-selector] of the configuration and is where a selector given no
+// path opens.
 #include <allegro.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "build.h"
 #include "cgui.h"
@@ -18,6 +21,7 @@
 #include "gui/files/label_text.h"
 #include "instance.h"
 #include "loop.h"
+#include "storage/settings_file.h"
 #include "window.h"
 
 namespace gui::files {
@@ -26,23 +30,27 @@ namespace {
 
 const char settings_section[] = "File-selector";
 const char path_key[] = "Init-path";
-const int box_size = 255;   // characters an edit box holds
+const int masks_size = 255;  // characters the "Show:" box holds
+// Characters the "Selected:" box holds: no path can have as many, so a name the box has to stop
+// short is refused as too long rather than cut.
+const int name_size = PATH_MAX;
 const int box_width = 300;
 
 struct Selector {
     std::string title;
     FileView *view = nullptr;
     int name_box = 0;
-    char masks[box_size + 1] = "";
-    char name[box_size + 1] = "";
+    char masks[masks_size + 1] = "";
+    char name[name_size + 1] = "";
     bool done = false;
     std::string answer;
 };
 
-void copy_into(char (&box)[box_size + 1], const std::string &text)
+template <std::size_t size>
+void copy_into(char (&box)[size], const std::string &text)
 {
-    std::strncpy(box, text.c_str(), box_size);
-    box[box_size] = '\0';
+    std::strncpy(box, text.c_str(), size - 1);
+    box[size - 1] = '\0';
 }
 
 bool is_folder(const std::string &path)
@@ -73,6 +81,20 @@ Location start_location(const char *path, Selector &selector)
     return folder_location(is_folder(folder) ? folder : "");
 }
 
+// Why the file system cannot take path as it is, or "".
+std::string too_long(const std::string &path)
+{
+    if (path.size() >= PATH_MAX)
+        return "The name is too long: a path has at most " + std::to_string(PATH_MAX - 1) + " characters";
+    long most = pathconf(std::filesystem::path(path).parent_path().c_str(), _PC_NAME_MAX);
+    if (most <= 0)
+        most = NAME_MAX;
+    for (const std::filesystem::path &part : std::filesystem::path(path))
+        if (static_cast<long>(part.native().size()) > most)
+            return "The name is too long: a file name has at most " + std::to_string(most) + " characters";
+    return "";
+}
+
 void answer(Selector &selector)
 {
     std::string name = selector.name;
@@ -83,8 +105,13 @@ void answer(Selector &selector)
         Req(selector.title.c_str(), (as_request(name) + " is a directory|Close").c_str());
         return;
     }
+    std::string why = too_long(path);
+    if (!why.empty()) {
+        Req(selector.title.c_str(), (why + "|Close").c_str());
+        return;
+    }
     set_config_string(settings_section, path_key, folder_of(selector.view->location()).c_str());
-    flush_config_file();
+    storage::save_settings();
     selector.answer = path;
     selector.done = true;
 }
@@ -132,11 +159,11 @@ extern "C" const char *FileSelect(const char *masks, const char *path, int flags
     int window = MkDialogue(ADAPTIVE, selector.title.c_str(), 0);
     add_object(std::move(view));
     selector.view->build();
-    add_object(std::make_unique<WatchedEditBox>(Pair{DOWNLEFT}, box_width, "Show:", box_size, selector.masks,
+    add_object(std::make_unique<WatchedEditBox>(Pair{DOWNLEFT}, box_width, "Show:", masks_size, selector.masks,
                                                 [&selector] { selector.view->set_masks(selector.masks); },
                                                 nullptr));
     selector.name_box = add_object(std::make_unique<WatchedEditBox>(
-        Pair{DOWNLEFT}, box_width, "Selected:", box_size, selector.name, nullptr, [&selector] { answer(selector); }));
+        Pair{DOWNLEFT}, box_width, "Selected:", name_size, selector.name, nullptr, [&selector] { answer(selector); }));
     AddButton(DOWNLEFT, buttonlabel ? buttonlabel : "OK", answer_pressed, &selector);
     AddButton(RIGHT, "~Cancel", cancel_pressed, &selector);
     add_object(std::make_unique<KeyAction>(KEY_ESC, [&selector] { selector.done = true; }));

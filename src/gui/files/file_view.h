@@ -28,6 +28,7 @@ struct ViewOptions {
     bool cut_and_delete = true;         // "Cut file", "Delete" and the Delete key
     bool copy_and_paste = true;         // "Copy file", "Paste" (and cut, which needs paste)
     bool preview = false;               // the preview window beside the list
+    unsigned progress_delay_ms = 500;   // how long a paste runs before it shows its progress
     // A file row took the focus by the user's doing (not by listing the place again).
     std::function<void(const Entry &entry)> file_focused;
     // A file row was activated; path is its full path.
