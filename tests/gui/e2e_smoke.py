@@ -67,8 +67,7 @@ def main():
 
         choose(demo, "Quit")
         demo.expect("loop ended")
-        status = demo.exit_status()
-        assert status == 0, f"the demo ended with status {status}:\n{demo.output()}"
+        demo.expect_exit(0)
     print("1 passed, 0 failed")
 
 

@@ -63,8 +63,7 @@ def main():
 
         demo.click(demo.wait_for("Quit", "button"))
         demo.expect("bye ")
-        status = demo.exit_status()
-        assert status == 0, f"the demo ended with status {status}:\n{demo.output()}"
+        demo.expect_exit(0)
     print("1 passed, 0 failed")
 
 

@@ -193,6 +193,11 @@ class Program:
         except subprocess.TimeoutExpired:
             return None
 
+    def expect_exit(self, status=0, timeout=10.0):
+        """Waits until the program ends with the status given."""
+        ended = self.exit_status(timeout)
+        assert ended == status, f"the program ended with status {ended}; all it printed:\n{self.output()}"
+
     def output(self):
         self.log.flush()
         with open(self.log.name) as f:
