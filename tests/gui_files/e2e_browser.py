@@ -37,7 +37,8 @@ def main():
         demo.click(demo.wait_for("notes.txt", "row"), button=3)
         demo.click(demo.wait_for("Delete", "menuitem"))
         demo.click(demo.wait_for("~Yes", "button"))
-        wait_until(lambda: not os.path.exists(os.path.join(FOLDER, "notes.txt")), what="notes.txt to be deleted")
+        wait_until(lambda: not os.path.exists(os.path.join(FOLDER, "notes.txt")),
+                   what="notes.txt to be deleted")
         demo.wait_gone("notes.txt", "row")
 
         demo.click(demo.wait_for("Settings", "menubar"))

@@ -85,7 +85,8 @@ class Xvfb:
 
 class Program:
     """One run of a program on an X server of its own, with the toolkit's trace on; what it prints, on
-    either stream, goes to a log. Its scratch folder (trace, log, screenshots) stays when ZORPA_KEEP is set."""
+    either stream, goes to a log. Its scratch folder (trace, log, screenshots) stays when ZORPA_KEEP is
+    set."""
 
     def __init__(self, command, cwd):
         self.scratch = tempfile.mkdtemp(prefix="zorpa-e2e-scratch-")
@@ -93,7 +94,8 @@ class Program:
         self.x = Xvfb()
         self.env = dict(os.environ, DISPLAY=self.x.display, ZORPA_UI_TRACE=self.trace)
         self.log = open(os.path.join(self.scratch, "output"), "w+")
-        self.proc = subprocess.Popen(command, cwd=cwd, env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proc = subprocess.Popen(command, cwd=cwd, env=self.env, stdout=self.log,
+                                     stderr=subprocess.STDOUT)
         self.printed = open(self.log.name, "rb")
         self.unread = b""
 
@@ -185,7 +187,8 @@ class Program:
         try:
             wait_until(printed, timeout, what=f"the line {wanted!r}")
         except AssertionError:
-            raise AssertionError(f"the program did not print {wanted!r}; all it printed:\n{self.output()}") from None
+            output = self.output()
+            raise AssertionError(f"the program did not print {wanted!r}; all it printed:\n{output}") from None
 
     def exit_status(self, timeout=10.0):
         try:
