@@ -11,7 +11,8 @@ import wave
 
 from PIL import Image
 
-from viewer import Viewer, wait_until
+from viewer import Viewer
+from xdrive import wait_until
 
 DAT = os.environ.get("ZORPA_DAT", "dat")
 MASK = (255, 0, 255)

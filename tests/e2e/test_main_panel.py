@@ -3,7 +3,8 @@ import os
 import time
 import unittest
 
-from viewer import Viewer, wait_until
+from viewer import Viewer
+from xdrive import wait_until
 
 DESKTOP_PROBE = (600, 500)
 

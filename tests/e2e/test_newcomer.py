@@ -5,7 +5,8 @@ import time
 import unittest
 
 from c64 import read_palette
-from viewer import DATA, Viewer, wait_until
+from viewer import DATA, Viewer
+from xdrive import wait_until
 
 CHARACTER = 8  # the width of a character of the toolkit's font
 ICON_CELL = 20  # where a row's name begins

@@ -7,7 +7,8 @@ import unittest
 
 from c64 import decode, read_palette
 from test_pictures import PREVIEW_ON, same_pixels
-from viewer import DATA, Viewer, wait_until
+from viewer import DATA, Viewer
+from xdrive import wait_until
 
 NO_MODES = "[graphics]\ngfx_card = DGA2\n"
 

@@ -5,7 +5,8 @@ import unittest
 
 from PIL import Image, ImageChops
 
-from viewer import SAMPLES, Viewer, wait_until
+from viewer import SAMPLES, Viewer
+from xdrive import wait_until
 
 PREVIEW_ON = "[File-manager]\nShow-preview = 1\n"
 DEFAULT = "Default: built-in C64 colours"  # pals/default, read while no palette is chosen

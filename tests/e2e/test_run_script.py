@@ -39,7 +39,7 @@ class Build(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(scratch, "folder")), "nothing is started")
 
     def test_a_missing_part_of_the_tree_fails_the_configuration(self):
-        for part in ("src/shell", "tests/e2e", "bench/gui", "tools/soak"):
+        for part in ("src/shell", "examples", "tests/e2e", "bench/gui", "tools/soak"):
             with self.subTest(part=part), tempfile.TemporaryDirectory(prefix="zorpa-run-") as scratch:
                 checkout = copy_checkout(scratch)
                 shutil.rmtree(os.path.join(checkout, part))

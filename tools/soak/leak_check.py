@@ -3,7 +3,7 @@ window and the configuration panel, and quit: at its exit LeakSanitizer finds no
 the viewer nor in Allegro or the X libraries, so no suppressions are needed).
 
 Run by ctest in the sanitizer build, with ZORPA naming that build's viewer and PYTHONPATH holding the
-end-to-end tests' viewer.py.
+end-to-end tests' viewer.py and tests/support.
 """
 import os
 import time

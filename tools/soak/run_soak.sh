@@ -7,7 +7,6 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build}
 shift || true
-. "$top/scripts/lib/xvfb.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorpa-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -22,7 +21,9 @@ for picture in "$top"/tests/fixtures/*; do
   ln -s "$picture" "$work/0-${name%.*}.qel"
 done
 
-start_xvfb 800x600x24
-trap 'kill "$ZORPA_XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+started=$(/usr/bin/python3 "$top/tests/support/xdrive.py" xvfb 800x600x24)
+read -r DISPLAY xvfb <<<"$started"
+export DISPLAY
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 "$build/tools/soak/zorpa_soak" "$@"

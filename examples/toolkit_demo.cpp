@@ -1,26 +1,19 @@
-// A small program on the toolkit for the end-to-end test: a window with a menu bar and a button that
-// opens a requester, on a real screen with real input. It prints one line per callback, and the
-// screen places of what the test clicks.
+// A small program on the toolkit: a window with a menu bar and a button that opens a requester, on a
+// real screen with real input. It prints one line per callback; where things are on the screen, its
+// end-to-end test reads from the toolkit's trace.
 #include <allegro.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
-#include "cgui.h"
-#include "cgui_input.h"
+#include "gui/cgui.h"
 
 namespace {
 
 void say(const char *text) {
     std::printf("%s\n", text);
     std::fflush(stdout);
-}
-
-void print_place(const char *what, const char *text) {
-    int x, y, w, h;
-    if (CguiObjectRect(CguiFindObject(text), &x, &y, &w, &h))
-        std::printf("place %s %d %d %d %d\n", what, x, y, w, h);
 }
 
 void hello(void *) { say("menu: Hello"); }
@@ -47,9 +40,6 @@ void build() {
     AddTag(DOWNLEFT, "Press the button:");
     AddButton(RIGHT, "~Ask", ask, nullptr);
     DisplayWin();
-    print_place("window", "Demo window");
-    print_place("file", "File");
-    print_place("button", "~Ask");
     say("ready");
 }
 

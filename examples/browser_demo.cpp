@@ -1,13 +1,13 @@
-// A small program around the file browser for the end-to-end test: a file manager on the current
-// folder, and a panel whose buttons open a file selector and end the program. It prints what the
-// browser hands to it: the viewer's and the handler's paths, and the selector's answers.
+// A small program around the file browser: a file manager on the current folder, and a panel whose
+// buttons open a file selector and end the program. It prints what the browser hands to it: the
+// viewer's and the handler's paths, and the selector's answers.
 #include <allegro.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
-#include "cgui.h"
+#include "gui/cgui.h"
 
 namespace {
 
