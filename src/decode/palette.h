@@ -2,7 +2,7 @@
 // ./config.ini names.
 #pragma once
 
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 
 // Directory of the palette files, and the name used when ./config.ini names none.
 constexpr const char *PALETTE_DIRECTORY = "./pals/";

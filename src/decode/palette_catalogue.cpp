@@ -1,7 +1,7 @@
 #include "palette_catalogue.h"
 
 #include "cgui.h"
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 #include "storage/settings_file.h"
 
 #include <allegro.h>

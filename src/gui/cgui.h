@@ -57,9 +57,11 @@
 extern "C" {
 #endif
 
-/* Starts the toolkit. Width, height and depth 0 with a screen already set keep that mode. Installs the
- * mouse, a 1 ms tick and the keyboard when a display is there (not under SYSTEM_NONE, where the scripted
- * input of cgui_input.h is used). Returns 1 when the toolkit runs, 0 when it could not start. */
+/* Starts the toolkit, and Allegro first when nobody did (through start_allegro of
+ * readers/config_file.h, so that its text and configuration files are read safely). Width, height and
+ * depth 0 with a screen already set keep that mode. Installs the mouse, a 1 ms tick and the keyboard
+ * when a display is there (not under SYSTEM_NONE, where the scripted input of cgui_input.h is used).
+ * Returns 1 when the toolkit runs, 0 when it could not start. */
 int InitCgui(int w, int h, int depth, int *errno_ptr, int (*atexit_ptr)(void (*)(void)));
 /* Closes every window, removes the mouse and the tick, writes the configuration if it changed. */
 void DeInitCgui(void);

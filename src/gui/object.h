@@ -74,6 +74,8 @@ public:
     virtual void hotkey() {}
     // The label text the object was made with (for queries), "" when it has none.
     virtual std::string text() const { return {}; }
+    // What kind of object it is, as the screen's trace names it (trace.h).
+    virtual const char *kind() const { return "object"; }
 
 private:
     friend class Container;

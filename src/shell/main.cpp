@@ -1,4 +1,4 @@
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 #include "main_panel.h"
 #include "platform.h"
 #include "startup.h"

@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "cgui.h"
-#include "gui/files/datafile_check.h"
+#include "readers/datafile_check.h"
 #include "decode/palette_catalogue.h"
 #include "preview_pane.h"
 

@@ -1,4 +1,4 @@
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 
 #include "scratch_directory.h"
 

@@ -4,7 +4,7 @@
 #include "shell_test.h"
 
 #include "config_panel.h"
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 #include "decode/palette_catalogue.h"
 #include "instance.h"
 #include "window.h"
