@@ -1,7 +1,7 @@
 #include "config_panel.h"
 
 #include "cgui.h"
-#include "decode/palette_catalogue.h"
+#include "shell/palette_catalogue.h"
 #include "storage/settings_file.h"
 
 #include <allegro.h>
@@ -85,6 +85,6 @@ void reset_settings(void *)
 {
     if (Req("SURE?", "Are you sure to delete config.ini file?|Yes|~No") != 0)
         return;
-    delete_file("./config.ini");
+    delete_file(CONFIG_FILE);
     Req("", "Restored default configuration , changes will take effect after restarting program.|~OK");
 }

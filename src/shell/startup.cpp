@@ -2,7 +2,7 @@
 
 #include "cgui.h"
 #include "readers/datafile_check.h"
-#include "decode/palette_catalogue.h"
+#include "shell/palette_catalogue.h"
 #include "preview_pane.h"
 
 #include <cerrno>

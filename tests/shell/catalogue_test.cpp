@@ -5,7 +5,8 @@
 
 #include "config_panel.h"
 #include "readers/config_file.h"
-#include "decode/palette_catalogue.h"
+#include "shell/palette_catalogue.h"
+#include "storage/settings_file.h"
 #include "instance.h"
 #include "window.h"
 
