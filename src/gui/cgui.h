@@ -53,6 +53,14 @@
 #define IMAGE_BMP 0
 #define IMAGE_TRANS_BMP 1
 
+/* FileManager and FileSelect flags */
+/* Allegro datafiles (extension "dat") open like folders, their objects listed as entries */
+#define FB_DATAFILES_AS_FOLDERS 1
+/* FileSelect: no "Cut file", no "Delete" and no Delete key */
+#define FB_NO_DELETE 0x80
+/* FileSelect: no "Cut file", "Copy file" or "Paste" */
+#define FB_NO_CLIPBOARD 0x100
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -155,7 +155,7 @@ private:
     int scroll_ = 0;
 };
 
-// A framed container (option 1 of StartContainer) with an optional title on its top edge.
+// A container of StartContainer, framed (W_FRAME) or not, with an optional title on its top edge.
 class Frame : public Container {
 public:
     Frame(Pair pos, Pair size, const char *title, bool framed);
