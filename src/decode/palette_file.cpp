@@ -33,7 +33,7 @@ const char *PaletteFileReader::description(const char *fallback) const
 
 int PaletteFileReader::component(int colour, char channel, int default_value) const
 {
-    char key[8];
-    std::snprintf(key, sizeof key, "%d%c", colour, channel);
-    return read_config_hex(PALETTE_SECTION, key, default_value);
+    char key_name[8];  // not "key", which is Allegro's keyboard state
+    std::snprintf(key_name, sizeof key_name, "%d%c", colour, channel);
+    return read_config_hex(PALETTE_SECTION, key_name, default_value);
 }
