@@ -30,7 +30,7 @@ void handler(void *, char *path)
 
 void select_file(void *)
 {
-    say("selected", FileSelect("*.pcx", "", 0x180, "SAVE PCX IMAGE", "SAVE"));
+    say("selected", FileSelect("*.pcx", "", FB_NO_DELETE | FB_NO_CLIPBOARD, "SAVE PCX IMAGE", "SAVE"));
 }
 
 void quit(void *)

@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 #include "scratch_directory.h"
 
 #include <allegro.h>

@@ -2,8 +2,8 @@
 // browser's preview and the toolkit's images load it. Nothing may crash, and what is loaded must be a
 // bitmap at the depth asked for, within the sizes the readers take.
 #include "fuzz_support.h"
-#include "gui/files/image_file.h"
-#include "gui/files/image_format.h"
+#include "readers/image_file.h"
+#include "readers/image_format.h"
 #include "scratch_directory.h"
 
 #include <allegro.h>

@@ -6,6 +6,8 @@
 // names; odd, the text of ./config.ini, whose [palette] name may name any file (./pals/ then holds a
 // full palette c64.ini and a partial one named default).
 #include "decode/palette.h"
+#include "readers/config_file.h"
+#include "storage/settings_file.h"
 #include "fuzz_support.h"
 #include "reference_picture.h"
 #include "scratch_directory.h"

@@ -1,7 +1,7 @@
 #include "decode/hires_picture.h"
 
 #include "decode/palette.h"
-#include "gui/files/named_file.h"
+#include "readers/named_file.h"
 
 namespace {
 

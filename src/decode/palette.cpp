@@ -1,6 +1,6 @@
 #include "decode/palette.h"
 
-#include "storage/settings_file.h"
+#include "decode/palette_file.h"
 
 #include <allegro.h>
 
@@ -35,21 +35,11 @@ const Rgb builtin_palette[PALETTE_COLOR_COUNT] = {
     {186, 186, 186},  // light grey
 };
 
-const char *const PALETTE_SECTION = "pal";
-
 // Builds "./pals/" followed by the name in path; false when the whole of it does not fit.
 bool make_palette_path(char (&path)[PALETTE_PATH_SIZE], const char *name)
 {
     int length = std::snprintf(path, sizeof path, "%s%s", PALETTE_DIRECTORY, name);
     return length >= 0 && length < PALETTE_PATH_SIZE;
-}
-
-// Reads one component, key "<colour><r|g|b>", with its built-in value as the default.
-int read_component(int colour, char channel, int builtin_value)
-{
-    char key[8];
-    std::snprintf(key, sizeof key, "%d%c", colour, channel);
-    return read_config_hex(PALETTE_SECTION, key, builtin_value);
 }
 
 }  // namespace
@@ -59,25 +49,21 @@ void load_palette()
     char path[PALETTE_PATH_SIZE] = "";
     // The name must be copied into the path before the switch below releases it.
     const char *name = get_config_string("palette", "name", DEFAULT_PALETTE_NAME);
-    if (make_palette_path(path, name)) {
-        switch_config_file(path);
-    } else {
-        // A name too long for the path names no file we could open; cutting it would open another
-        // file than the one the user chose. An empty configuration stands in for it, so the palette
-        // comes out as for a missing file: built-in colours, fallback description.
-        switch_config_data("", 0);
-    }
+    // A name too long for the path names no file we could open; cutting it would open another file
+    // than the one the user chose. No file stands in for it, so the palette comes out as for a missing
+    // file: built-in colours, fallback description.
+    PaletteFileReader palette;
+    palette.open(make_palette_path(path, name) ? path : nullptr);
 
     // Copies whole characters only: a description longer than the buffer is cut to what fits.
     ustrzcpy(palette_description, sizeof palette_description,
-             get_config_string(PALETTE_SECTION, "name", PALETTE_FALLBACK_DESCRIPTION));
+             palette.description(PALETTE_FALLBACK_DESCRIPTION));
 
     for (int colour = 0; colour < PALETTE_COLOR_COUNT; ++colour) {
         const Rgb &builtin = builtin_palette[colour];
-        palette_colors[colour] = makecol(read_component(colour, 'r', builtin.red),
-                                         read_component(colour, 'g', builtin.green),
-                                         read_component(colour, 'b', builtin.blue));
+        palette_colors[colour] = makecol(palette.component(colour, 'r', builtin.red),
+                                         palette.component(colour, 'g', builtin.green),
+                                         palette.component(colour, 'b', builtin.blue));
     }
-
-    storage::use_settings_file(CONFIG_FILE);
+    // The settings file is current again as the reader goes.
 }

@@ -2,8 +2,6 @@
 // ./config.ini names.
 #pragma once
 
-#include "decode/config_file.h"
-
 // Directory of the palette files, and the name used when ./config.ini names none.
 constexpr const char *PALETTE_DIRECTORY = "./pals/";
 constexpr const char *DEFAULT_PALETTE_NAME = "default";

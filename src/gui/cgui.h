@@ -53,13 +53,23 @@
 #define IMAGE_BMP 0
 #define IMAGE_TRANS_BMP 1
 
+/* FileManager and FileSelect flags */
+/* Allegro datafiles (extension "dat") open like folders, their objects listed as entries */
+#define FB_DATAFILES_AS_FOLDERS 1
+/* FileSelect: no "Cut file", no "Delete" and no Delete key */
+#define FB_NO_DELETE 0x80
+/* FileSelect: no "Cut file", "Copy file" or "Paste" */
+#define FB_NO_CLIPBOARD 0x100
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Starts the toolkit. Width, height and depth 0 with a screen already set keep that mode. Installs the
- * mouse, a 1 ms tick and the keyboard when a display is there (not under SYSTEM_NONE, where the scripted
- * input of cgui_input.h is used). Returns 1 when the toolkit runs, 0 when it could not start. */
+/* Starts the toolkit, and Allegro first when nobody did (through start_allegro of
+ * readers/config_file.h, so that its text and configuration files are read safely). Width, height and
+ * depth 0 with a screen already set keep that mode. Installs the mouse, a 1 ms tick and the keyboard
+ * when a display is there (not under SYSTEM_NONE, where the scripted input of cgui_input.h is used).
+ * Returns 1 when the toolkit runs, 0 when it could not start. */
 int InitCgui(int w, int h, int depth, int *errno_ptr, int (*atexit_ptr)(void (*)(void)));
 /* Closes every window, removes the mouse and the tick, writes the configuration if it changed. */
 void DeInitCgui(void);

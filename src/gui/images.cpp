@@ -3,7 +3,7 @@
 #include <allegro.h>
 
 #include "cgui.h"
-#include "gui/files/image_file.h"
+#include "readers/image_file.h"
 #include "instance.h"
 #include "object.h"
 

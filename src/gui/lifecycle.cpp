@@ -8,6 +8,7 @@
 #include "files/browser_run.h"
 #include "input.h"
 #include "instance.h"
+#include "readers/config_file.h"
 #include "storage/settings_file.h"
 #include "trace.h"
 
@@ -41,7 +42,7 @@ using namespace gui;
 
 int InitCgui(int w, int h, int depth, int *errno_ptr, int (*atexit_ptr)(void (*)(void))) {
     if (running) return 1;
-    if (!system_driver && install_allegro(SYSTEM_AUTODETECT, errno_ptr, atexit_ptr) != 0) return 0;
+    if (!system_driver && start_allegro(SYSTEM_AUTODETECT, errno_ptr, atexit_ptr) != 0) return 0;
     if (!ensure_screen(w, h, depth)) return 0;
     if (!exit_handler_registered && atexit_ptr) {
         atexit_ptr(shut_down_at_exit);

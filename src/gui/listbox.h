@@ -66,6 +66,7 @@ public:
 
     bool focusable() const override { return true; }
     void focus_changed(bool) override { invalidate(); }
+    const char *kind() const override { return "list"; }
     void draw(BITMAP *bmp, int x, int y) override;
     Object *hit(int x, int y) override;
     bool press(const PointerEvent &ev) override;

@@ -22,21 +22,22 @@ namespace {
 
 struct RestartLoop {};
 
-struct Frame {
+// One loop running on the stack.
+struct RunningLoop {
     unsigned generation;
     bool process_events;   // a ProcessEvents loop (StopProcessEvents ends the innermost of those)
     bool stop = false;
 };
 
-std::vector<Frame *> frames;
+std::vector<RunningLoop *> loops;
 bool outermost_running = false;
 
-class FrameScope {
+class LoopScope {
 public:
-    explicit FrameScope(Frame &frame) { frames.push_back(&frame); }
-    ~FrameScope() { frames.pop_back(); }
-    FrameScope(const FrameScope &) = delete;
-    FrameScope &operator=(const FrameScope &) = delete;
+    explicit LoopScope(RunningLoop &loop) { loops.push_back(&loop); }
+    ~LoopScope() { loops.pop_back(); }
+    LoopScope(const LoopScope &) = delete;
+    LoopScope &operator=(const LoopScope &) = delete;
 };
 
 class OutermostScope {
@@ -62,27 +63,27 @@ void step(bool may_sleep = true) {
     if (may_sleep && events.empty() && !drew) input().sleep();
 }
 
-// Runs until the frame is stopped, its run ends, the input runs out, or done() holds.
-void run(Frame &frame, const std::function<bool()> &done) {
-    FrameScope scope(frame);
-    while (!frame.stop && alive(frame.generation) && !input().exhausted() && !(done && done())) step();
+// Runs until the loop is stopped, its run ends, the input runs out, or done() holds.
+void run(RunningLoop &loop, const std::function<bool()> &done) {
+    LoopScope scope(loop);
+    while (!loop.stop && alive(loop.generation) && !input().exhausted() && !(done && done())) step();
 }
 
 }  // namespace
 
 bool run_modal(const std::function<bool()> &done) {
     if (!instance()) return false;
-    Frame frame{instance()->generation, false};
-    run(frame, done);
+    RunningLoop loop{instance()->generation, false};
+    run(loop, done);
     return done();
 }
 
 bool run_once() {
     if (!instance()) return false;
-    Frame frame{instance()->generation, false};
-    FrameScope scope(frame);
+    RunningLoop loop{instance()->generation, false};
+    LoopScope scope(loop);
     step(false);
-    return alive(frame.generation) && !input().exhausted();
+    return alive(loop.generation) && !input().exhausted();
 }
 
 void run_callback(void (*cb)(void *data), void *data) {
@@ -98,16 +99,16 @@ void ProcessEvents(void) {
     Instance *in = instance();
     if (!in) return;
     if (outermost_running) {
-        if (!frames.empty() && frames.back()->generation != in->generation) throw RestartLoop{};
-        Frame frame{in->generation, true};
-        run(frame, nullptr);
+        if (!loops.empty() && loops.back()->generation != in->generation) throw RestartLoop{};
+        RunningLoop loop{in->generation, true};
+        run(loop, nullptr);
         return;
     }
     OutermostScope outermost;
     while (instance()) {
-        Frame frame{instance()->generation, true};
+        RunningLoop loop{instance()->generation, true};
         try {
-            run(frame, nullptr);
+            run(loop, nullptr);
             return;
         } catch (const RestartLoop &) {
             // The run that threw is the current one now; serve it.
@@ -116,7 +117,7 @@ void ProcessEvents(void) {
 }
 
 void StopProcessEvents(void) {
-    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+    for (auto it = loops.rbegin(); it != loops.rend(); ++it) {
         if ((*it)->process_events) {
             (*it)->stop = true;
             return;

@@ -27,6 +27,7 @@ public:
     bool hotkey_matches(const KeyEvent &ev) const override { return label_.matches(ev); }
     void hotkey() override { open(); }
     std::string text() const override { return label_.source; }
+    const char *kind() const override { return "menubar"; }
 
     void open();
 
@@ -60,6 +61,7 @@ public:
     void draw(BITMAP *bmp, int x, int y) override;
     bool hotkey_matches(const KeyEvent &ev) const override { return label_.matches(ev); }
     std::string text() const override { return label_.source; }
+    const char *kind() const override { return "menuitem"; }
 
     bool sub() const { return sub_; }
     Size label_size() const;

@@ -179,36 +179,4 @@ Object *Container::hit(int x, int y) {
     return this;
 }
 
-Frame::Frame(Pair p, Pair s, const char *title, bool framed)
-    : Container(p, s), title_(title ? title : ""), framed_(framed) {
-    margin = framed ? style.margin : 0;
-}
-
-Insets Frame::insets() const {
-    if (!framed_) return {};
-    int top = title_.empty() ? 2 : text_height(font) + 2;
-    return {2, top, 2, 2};
-}
-
-// A framed container is at least as wide as its title needs.
-Size Frame::measure() {
-    Size s = Container::measure();
-    if (framed_ && !title_.empty())
-        s.w = std::max(s.w, text_length(font, title_.c_str()) + 2 * style.margin + 8);
-    return s;
-}
-
-void Frame::draw(BITMAP *bmp, int x, int y) {
-    if (framed_) {
-        int th = title_.empty() ? 0 : text_height(font) / 2;
-        etched(bmp, {x, y + th, rect.w, rect.h - th});
-        if (!title_.empty()) {
-            int tx = x + style.margin + 2, tw = text_length(font, title_.c_str());
-            face(bmp, {tx - 2, y, tw + 4, text_height(font)});
-            textout_ex(bmp, font, title_.c_str(), tx, y, color(bmp, style.text), -1);
-        }
-    }
-    draw_children(bmp, x, y);
-}
-
 }  // namespace gui

@@ -74,6 +74,8 @@ public:
     virtual void hotkey() {}
     // The label text the object was made with (for queries), "" when it has none.
     virtual std::string text() const { return {}; }
+    // What kind of object it is, as the screen's trace names it (trace.h).
+    virtual const char *kind() const { return "object"; }
 
 private:
     friend class Container;
@@ -153,7 +155,7 @@ private:
     int scroll_ = 0;
 };
 
-// A framed container (option 1 of StartContainer) with an optional title on its top edge.
+// A container of StartContainer, framed (W_FRAME) or not, with an optional title on its top edge.
 class Frame : public Container {
 public:
     Frame(Pair pos, Pair size, const char *title, bool framed);

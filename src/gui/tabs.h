@@ -20,6 +20,7 @@ public:
     bool hotkey_matches(const KeyEvent &ev) const override { return label_.matches(ev); }
     void hotkey() override;
     std::string text() const override { return label_.source; }
+    const char *kind() const override { return "tab"; }
 
     void build();   // calls the builder with the page as the container being built
 

@@ -4,29 +4,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/browser_widgets.h"
 #include "instance.h"
 #include "listbox.h"
 #include "menu.h"
-#include "tabs.h"
 #include "widgets.h"
 #include "window.h"
 
 namespace gui {
 
 namespace {
-
-const char *kind_of(Object &o) {
-    if (dynamic_cast<MenuBarItem *>(&o)) return "menubar";
-    if (dynamic_cast<MenuItem *>(&o)) return "menuitem";
-    if (dynamic_cast<Button *>(&o)) return "button";
-    if (dynamic_cast<Tag *>(&o)) return "tag";
-    if (dynamic_cast<EditBox *>(&o)) return "editbox";
-    if (dynamic_cast<TabLabel *>(&o)) return "tab";
-    if (dynamic_cast<ListBox *>(&o)) return "list";
-    if (dynamic_cast<files::TextLine *>(&o)) return "text";
-    return "object";
-}
 
 std::string text_of(Object &o) {
     if (auto *list = dynamic_cast<ListBox *>(&o)) return std::to_string(list->selection());
@@ -45,7 +31,7 @@ void write_objects(std::FILE *f, Container &c) {
         Object &o = *child;
         Rect seen = o.visible_rect();
         if (seen.empty()) continue;
-        if (!o.text().empty() || dynamic_cast<ListBox *>(&o)) line(f, kind_of(o), seen, text_of(o));
+        if (!o.text().empty() || dynamic_cast<ListBox *>(&o)) line(f, o.kind(), seen, text_of(o));
         if (auto *list = dynamic_cast<ListBox *>(&o))
             list->rows_in_view([f, seen](int, const std::string &text, const Rect &r) {
                 Rect row = intersected(r, seen);

@@ -19,6 +19,7 @@ public:
     bool hotkey_matches(const KeyEvent &ev) const override { return label_.matches(ev); }
     void hotkey() override;   // moves the focus to the next object that takes it
     std::string text() const override { return label_.source; }
+    const char *kind() const override { return "tag"; }
 
 private:
     Label label_;
@@ -38,6 +39,7 @@ public:
     bool hotkey_matches(const KeyEvent &ev) const override { return label_.matches(ev); }
     void hotkey() override { activate(); }
     std::string text() const override { return label_.source; }
+    const char *kind() const override { return "button"; }
 
 private:
     void activate();
@@ -60,6 +62,7 @@ public:
     bool hotkey_matches(const KeyEvent &ev) const override { return label_.matches(ev); }
     void hotkey() override;
     std::string text() const override { return label_.source; }
+    const char *kind() const override { return "editbox"; }
 
     const char *buffer() const { return buf_; }
 

@@ -252,3 +252,14 @@ void DisplayWin(void) {
 void CloseWin(void *) {
     if (Instance *in = instance()) close_window(in->current_window);
 }
+
+void Refresh(int id) {
+    Instance *in = instance();
+    Object *o = in ? in->find(id) : nullptr;
+    Window *w = o ? o->window() : nullptr;
+    if (!w || !in->window(w->id())) return;   // not on the screen (yet)
+    Size s = o->measure();
+    if (s.w != o->rect.w || s.h != o->rect.h) w->relayout();
+    o->invalidate();
+    redraw();
+}

@@ -1,7 +1,7 @@
 #include "config_panel.h"
 
 #include "cgui.h"
-#include "decode/palette_catalogue.h"
+#include "shell/palette_catalogue.h"
 #include "storage/settings_file.h"
 
 #include <allegro.h>
@@ -43,7 +43,7 @@ void configuration_menu(void *)
 
 void show_config_panel(void *)
 {
-    MkDialogue(ADAPTIVE, "Configuration Panel", 8);
+    MkDialogue(ADAPTIVE, "Configuration Panel", W_FLOATING);
     const int tabs = CreateTabWindow(1, 18, ADAPTIVE, &selected_tab);
     AddTab(tabs, palettes_tab, nullptr, "Palettes");
     const int save = AddButton(DOWNLEFT, "Save", save_palette_choice, nullptr);
@@ -57,7 +57,7 @@ void palettes_tab(void *, int)
     // A stored name longer than the box can hold shows its first 12 characters.
     std::strncpy(selected_palette, get_config_string("palette", "name", "ERROR!"), palette_name_size);
     selected_palette[palette_name_size] = '\0';
-    StartContainer(LEFT, ADAPTIVE, "Available palettes", 1);
+    StartContainer(LEFT, ADAPTIVE, "Available palettes", W_FRAME);
     AddTag(DOWNLEFT, " filename : description");
     for (int i = 1; i <= palette_list_count; i++) {
         AddTag(DOWNLEFT, palette_list_descriptions[i]);
@@ -65,7 +65,7 @@ void palettes_tab(void *, int)
         AddTag(LEFT, palette_list_files[i]);
     }
     EndContainer();
-    AddEditBox(DOWNLEFT, 100, "Filename", 5, palette_name_size, selected_palette);
+    AddEditBox(DOWNLEFT, 100, "Filename", FSTRING, palette_name_size, selected_palette);
 }
 
 void save_palette_choice(void *)
@@ -85,6 +85,6 @@ void reset_settings(void *)
 {
     if (Req("SURE?", "Are you sure to delete config.ini file?|Yes|~No") != 0)
         return;
-    delete_file("./config.ini");
+    delete_file(CONFIG_FILE);
     Req("", "Restored default configuration , changes will take effect after restarting program.|~OK");
 }

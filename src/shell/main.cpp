@@ -1,4 +1,3 @@
-#include "decode/config_file.h"
 #include "main_panel.h"
 #include "platform.h"
 #include "startup.h"

@@ -8,7 +8,7 @@
 
 void show_main_panel()
 {
-    MkDialogue(ADAPTIVE, "ZORPA main panel", 4);
+    MkDialogue(ADAPTIVE, "ZORPA main panel", W_NOMOVE);
     SetWindowPosition(1, 1);
     MkMenuBar();
     MkMenuBarItem("File", file_menu, nullptr);
@@ -33,7 +33,7 @@ void help_menu(void *)
 
 void open_file_manager(void *)
 {
-    FileManager("FILE MANAGER", 1);
+    FileManager("FILE MANAGER", FB_DATAFILES_AS_FOLDERS);
 }
 
 void confirm_quit(void *)
@@ -45,11 +45,11 @@ void confirm_quit(void *)
 
 void show_about(void *)
 {
-    MkDialogue(ADAPTIVE, "About ZORPA", 8);
-    RegisterImage(about_logo(), "logo", 0, 0);
+    MkDialogue(ADAPTIVE, "About ZORPA", W_FLOATING);
+    RegisterImage(about_logo(), "logo", IMAGE_BMP, 0);
     AddTag(LEFT, "#logo");
     AddTag(DOWNLEFT, "ZORPA credits goes to:");
-    StartContainer(DOWNLEFT, ADAPTIVE, "", 1);
+    StartContainer(DOWNLEFT, ADAPTIVE, "", W_FRAME);
     AddTag(DOWNLEFT, "Coding, documentation and graphics: the ZORPA developers (ZORPA project)");
     AddTag(DOWNLEFT, "C64 graphics formats decoders:");
     AddTag(DOWNLEFT, "ART STUDIO HIRES DECODER: THE ZORPA DEVELOPERS");

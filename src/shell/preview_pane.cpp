@@ -22,7 +22,7 @@ static const char *image_type(const BITMAP *picture, bool opened)
 
 void preview_picture(void *, char *path)
 {
-    StartContainer(LEFT, ADAPTIVE, "", 1);
+    StartContainer(LEFT, ADAPTIVE, "", W_FRAME);
     MkMenuBar();
     MkMenuBarItem("Image", image_menu, nullptr);
     EndMenuBar();
@@ -32,7 +32,7 @@ void preview_picture(void *, char *path)
     bool opened = false;
     current_picture = load_hires_picture(path, &opened);
     keep_picture(current_picture);
-    RegisterImage(current_picture, "preview", 0, preview_tag);
+    RegisterImage(current_picture, "preview", IMAGE_BMP, preview_tag);
     Refresh(preview_tag);
     AddTag(RIGHT, image_type(current_picture, opened));
     AddTag(DOWNLEFT, "Palette:");
@@ -70,7 +70,7 @@ static std::string write_pcx(const std::string &name, BITMAP *picture)
 
 void save_as_pcx(void *)
 {
-    const char *answer = FileSelect("*.pcx", "", 0x180, "SAVE PCX IMAGE", "SAVE");
+    const char *answer = FileSelect("*.pcx", "", FB_NO_DELETE | FB_NO_CLIPBOARD, "SAVE PCX IMAGE", "SAVE");
     if (!answer || !*answer)
         return;
     const std::string name = pcx_file_name(answer);

@@ -1,8 +1,8 @@
 #include "startup.h"
 
 #include "cgui.h"
-#include "gui/files/datafile_check.h"
-#include "decode/palette_catalogue.h"
+#include "readers/datafile_check.h"
+#include "shell/palette_catalogue.h"
 #include "preview_pane.h"
 
 #include <cerrno>

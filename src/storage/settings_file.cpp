@@ -1,6 +1,6 @@
 #include "storage/settings_file.h"
 
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 #include "storage/memory_file.h"
 #include "storage/partial_files.h"
 

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// The viewer's settings file: Allegro's current configuration for the whole run, except while palette
+// files are read (decode/palette_file.h).
+constexpr const char *CONFIG_FILE = "./config.ini";
+
 namespace storage {
 
 // Makes the settings file at path Allegro's configuration, read afresh from disk, as set_config_file

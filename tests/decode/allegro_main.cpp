@@ -1,5 +1,5 @@
 // Runs the decoder and storage tests on Allegro without any display: memory bitmaps only.
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

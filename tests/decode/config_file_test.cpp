@@ -1,6 +1,7 @@
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 
 #include "scratch_directory.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "config_watch.h"
 
 #include "decode/palette.h"
+#include "readers/config_file.h"
+#include "storage/settings_file.h"
 #include "scratch_directory.h"
 
 #include <allegro.h>

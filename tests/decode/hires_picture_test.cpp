@@ -1,5 +1,7 @@
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
+#include "readers/config_file.h"
+#include "storage/settings_file.h"
 
 #include "config_watch.h"
 #include "decode_test.h"

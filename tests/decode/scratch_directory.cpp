@@ -1,6 +1,7 @@
 #include "scratch_directory.h"
 
 #include "decode/palette.h"
+#include "readers/config_file.h"
 #include "storage/settings_file.h"
 
 #include <allegro.h>

@@ -1,4 +1,6 @@
 #include "decode/palette.h"
+#include "readers/config_file.h"
+#include "storage/settings_file.h"
 
 #include "decode_test.h"
 #include "reference_picture.h"

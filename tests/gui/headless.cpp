@@ -1,6 +1,6 @@
 #include "headless.h"
 
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 
 #include <allegro.h>
 

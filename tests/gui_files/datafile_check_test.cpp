@@ -10,7 +10,7 @@
 
 #include "dat_tool.h"
 #include "datafile_writer.h"
-#include "gui/files/datafile_check.h"
+#include "readers/datafile_check.h"
 #include "lzss_stream.h"
 #include "scratch_folder.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "datafile_writer.h"
-#include "gui/files/image_file.h"
+#include "readers/image_file.h"
 #include "scratch_folder.h"
 #include "watched_fifo.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/files/lzss_unpack.h"
+#include "readers/lzss_unpack.h"
 #include "lzss_stream.h"
 #include "scratch_folder.h"
 
-using gui::files::lzss_unpack;
+using readers::lzss_unpack;
 
 namespace {
 

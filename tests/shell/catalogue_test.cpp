@@ -4,8 +4,9 @@
 #include "shell_test.h"
 
 #include "config_panel.h"
-#include "decode/config_file.h"
-#include "decode/palette_catalogue.h"
+#include "readers/config_file.h"
+#include "shell/palette_catalogue.h"
+#include "storage/settings_file.h"
 #include "instance.h"
 #include "window.h"
 

@@ -8,7 +8,7 @@
 
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
-#include "decode/palette_catalogue.h"
+#include "shell/palette_catalogue.h"
 #include "instance.h"
 #include "storage/settings_file.h"
 #include "widgets.h"

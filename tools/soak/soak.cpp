@@ -14,7 +14,7 @@
 
 #include "cgui.h"
 #include "cgui_input.h"
-#include "decode/palette_catalogue.h"
+#include "shell/palette_catalogue.h"
 #include "instance.h"
 #include "listbox.h"
 #include "window.h"

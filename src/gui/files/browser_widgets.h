@@ -21,6 +21,7 @@ public:
     Size measure() override;
     void draw(BITMAP *bmp, int x, int y) override;
     std::string text() const override { return text_; }
+    const char *kind() const override { return "text"; }
 
 private:
     int width_;

@@ -1,4 +1,4 @@
-#include "gui/files/datafile_check.h"
+#include "readers/datafile_check.h"
 #include "gui/files/display_name.h"
 #include "gui/files/sources.h"
 

@@ -25,16 +25,18 @@ int RegisterFileType(const char *ext, void (*handler)(void *data, char *path), v
 int ReplaceFileBrowserIcons(const char *datafile);
 
 /* Opens a file manager window on the current folder and returns at once with the window's id (0 when
- * the toolkit is not running). Flag 1: Allegro datafiles (extension "dat") open like folders, their
- * objects listed as entries. Several file managers are independent of each other. */
+ * the toolkit is not running). Flag FB_DATAFILES_AS_FOLDERS (cgui.h): Allegro datafiles (extension
+ * "dat") open like folders, their objects listed as entries. Several file managers are independent of
+ * each other. */
 int FileManager(const char *title, int flags);
 
 /* Asks for a file name in a modal file selector and returns when it closes: the full path (the
  * selector's folder joined with the name typed or picked, no extension added), or "" when cancelled.
  * masks: the files listed ("*.pcx", several separated by ';'), editable in its "Show:" box. path: where
- * it opens; empty, the folder of the last answer. Flags: 1 as for FileManager; 0x80 leaves "Cut file",
- * "Delete" and the Delete key out; 0x100 leaves out "Cut file", "Copy file" and "Paste". The text
- * returned stays valid until the next call. */
+ * it opens; empty, the folder of the last answer. Flags (cgui.h): FB_DATAFILES_AS_FOLDERS as for
+ * FileManager; FB_NO_DELETE (0x80) leaves "Cut file", "Delete" and the Delete key out; FB_NO_CLIPBOARD
+ * (0x100) leaves out "Cut file", "Copy file" and "Paste". The text returned stays valid until the next
+ * call. */
 const char *FileSelect(const char *masks, const char *path, int flags, const char *title,
                        const char *buttonlabel);
 

@@ -69,7 +69,7 @@ extern "C" int FileManager(const char *title, int flags)
         return 0;
     BuildStash stash;
     ViewOptions options;
-    options.datafiles_as_folders = (flags & 1) != 0;
+    options.datafiles_as_folders = (flags & FB_DATAFILES_AS_FOLDERS) != 0;
     options.preview = preview_setting();
     options.file_activated = run_handler;
     auto view = std::make_unique<FileView>(Pair{DOWNLEFT}, folder_location(""), options);

@@ -144,9 +144,9 @@ extern "C" const char *FileSelect(const char *masks, const char *path, int flags
     copy_into(selector.masks, masks ? masks : "");
     ViewOptions options;
     options.masks = selector.masks;
-    options.datafiles_as_folders = (flags & 1) != 0;
-    options.cut_and_delete = (flags & 0x80) == 0;
-    options.copy_and_paste = (flags & 0x100) == 0;
+    options.datafiles_as_folders = (flags & FB_DATAFILES_AS_FOLDERS) != 0;
+    options.cut_and_delete = (flags & FB_NO_DELETE) == 0;
+    options.copy_and_paste = (flags & FB_NO_CLIPBOARD) == 0;
     options.file_focused = [&selector](const Entry &entry) { name_picked(selector, entry.name); };
     options.file_activated = [&selector](const Entry &entry, const std::string &) {
         name_picked(selector, entry.name);

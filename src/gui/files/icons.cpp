@@ -1,4 +1,4 @@
-#include "gui/files/datafile_check.h"
+#include "readers/datafile_check.h"
 #include "gui/files/icons.h"
 
 #include "gui/files/file_browser.h"

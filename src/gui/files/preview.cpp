@@ -8,7 +8,7 @@
 #include "cgui.h"
 #include "draw.h"
 #include "gui/files/file_types.h"
-#include "gui/files/image_file.h"
+#include "readers/image_file.h"
 #include "gui/files/label_text.h"
 #include "gui/files/properties.h"
 #include "instance.h"

@@ -12,9 +12,6 @@
 // part of them rather than trimmed.
 #pragma once
 
-// The viewer's configuration file: Allegro's current configuration for the whole run.
-constexpr const char *CONFIG_FILE = "./config.ini";
-
 // set_config_file(path), parsed byte by byte.
 void switch_config_file(const char *path);
 // set_config_data(data, length), parsed byte by byte.

@@ -1,6 +1,6 @@
-#include "decode/config_file.h"
+#include "readers/config_file.h"
 
-#include "decode/strict_utf8.h"
+#include "readers/strict_utf8.h"
 
 #include <allegro.h>
 

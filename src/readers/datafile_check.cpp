@@ -1,9 +1,9 @@
-#include "datafile_check.h"
+#include "readers/datafile_check.h"
 
-#include "gui/files/datafile_objects.h"
-#include "gui/files/datafile_reader.h"
-#include "gui/files/lzss_unpack.h"
-#include "gui/files/regular_file.h"
+#include "readers/datafile_objects.h"
+#include "readers/datafile_reader.h"
+#include "readers/lzss_unpack.h"
+#include "readers/regular_file.h"
 
 #include <allegro.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace gui::files;
+using namespace readers;
 
 namespace {
 

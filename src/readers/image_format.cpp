@@ -1,4 +1,4 @@
-#include "gui/files/image_format.h"
+#include "readers/image_format.h"
 
 bool Picture::start(long w, long h)
 {

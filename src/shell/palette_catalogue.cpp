@@ -1,8 +1,7 @@
-#include "palette_catalogue.h"
+#include "shell/palette_catalogue.h"
 
 #include "cgui.h"
-#include "decode/config_file.h"
-#include "storage/settings_file.h"
+#include "decode/palette_file.h"
 
 #include <allegro.h>
 
@@ -52,14 +51,15 @@ void collect_names()
 }
 
 // Every description from index first on is read from its own file, made Allegro's configuration in
-// turn (replaced, not stacked). A name of any length fits the path; a description longer than 127
-// characters is cut.
+// turn (replaced, not stacked); the settings file is current again once all are read. A name of any
+// length fits the path; a description longer than 127 characters is cut.
 void read_descriptions(int first)
 {
+    PaletteFileReader palettes;
     for (int i = first; i <= palette_list_count; i++) {
         const std::string path = std::string("pals/") + palette_list_files[i];
-        switch_config_file(path.c_str());
-        char *description = new_text(get_config_string("pal", "name", "Palette"), description_size);
+        palettes.open(path.c_str());
+        char *description = new_text(palettes.description("Palette"), description_size);
         static char unreadable_description[] = "Palette";
         palette_list_descriptions.push_back(description ? description : unreadable_description);
     }
@@ -78,5 +78,4 @@ void scan_palette_files()
         return;
     }
     read_descriptions(first);
-    storage::use_settings_file(CONFIG_FILE);
 }

@@ -1,4 +1,4 @@
-#include "decode/strict_utf8.h"
+#include "readers/strict_utf8.h"
 
 #include <allegro.h>
 

@@ -1,8 +1,8 @@
 // Image files of the formats that Allegro tells by their extension: .bmp, .lbm, .pcx and .tga. They
 // are read by the readers of image_format.h, never by Allegro's own loaders, which crash on crafted
 // files.
-#ifndef ZORPA_GUI_FILES_IMAGE_FILE_H
-#define ZORPA_GUI_FILES_IMAGE_FILE_H
+#ifndef ZORPA_READERS_IMAGE_FILE_H
+#define ZORPA_READERS_IMAGE_FILE_H
 
 struct BITMAP;
 

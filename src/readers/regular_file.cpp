@@ -1,4 +1,4 @@
-#include "gui/files/regular_file.h"
+#include "readers/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

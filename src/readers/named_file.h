@@ -1,8 +1,8 @@
 // The files that a user names for reading, by a path that may hold "#": Allegro reads "a.dat#OBJECT"
 // as an object of the datafile a.dat, so a file whose own name holds "#" would otherwise show
 // another file's contents.
-#ifndef ZORPA_GUI_FILES_NAMED_FILE_H
-#define ZORPA_GUI_FILES_NAMED_FILE_H
+#ifndef ZORPA_READERS_NAMED_FILE_H
+#define ZORPA_READERS_NAMED_FILE_H
 
 #include <allegro.h>
 

@@ -1,7 +1,7 @@
-#include "gui/files/image_file.h"
+#include "readers/image_file.h"
 
-#include "gui/files/image_format.h"
-#include "gui/files/named_file.h"
+#include "readers/image_format.h"
+#include "readers/named_file.h"
 
 #include <allegro.h>
 

@@ -1,6 +1,6 @@
-#include "gui/files/lzss_unpack.h"
+#include "readers/lzss_unpack.h"
 
-namespace gui::files {
+namespace readers {
 
 namespace {
 
@@ -56,4 +56,4 @@ bool lzss_unpack(const unsigned char *packed, long size, long want, std::vector<
     return true;
 }
 
-}  // namespace gui::files
+}  // namespace readers

@@ -1,11 +1,11 @@
 // Allegro's LZSS, as its packfiles unpack a packed datafile or one packed object of it, over bytes
 // already in memory.
-#ifndef ZORPA_GUI_FILES_LZSS_UNPACK_H
-#define ZORPA_GUI_FILES_LZSS_UNPACK_H
+#ifndef ZORPA_READERS_LZSS_UNPACK_H
+#define ZORPA_READERS_LZSS_UNPACK_H
 
 #include <vector>
 
-namespace gui::files {
+namespace readers {
 
 // Unpacks the `size` packed bytes at `packed` until `want` bytes came out or the packed bytes end;
 // *used counts the packed bytes Allegro reads to give the same bytes. Allegro's decoder leaves the
@@ -15,6 +15,6 @@ namespace gui::files {
 bool lzss_unpack(const unsigned char *packed, long size, long want, std::vector<unsigned char> &out,
                  long *used);
 
-}  // namespace gui::files
+}  // namespace readers
 
 #endif

@@ -1,8 +1,8 @@
 // Whatever a folder holds may be a FIFO, a device or a socket, and opening one for reading can block
 // for good or have effects of its own. Files from elsewhere are opened here, and only when they are
 // regular files.
-#ifndef ZORPA_GUI_FILES_REGULAR_FILE_H
-#define ZORPA_GUI_FILES_REGULAR_FILE_H
+#ifndef ZORPA_READERS_REGULAR_FILE_H
+#define ZORPA_READERS_REGULAR_FILE_H
 
 #include <vector>
 

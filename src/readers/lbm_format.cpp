@@ -2,7 +2,7 @@
 // chunks BMHD (sizes and compression), CMAP (the palette) and BODY (the rows, each plane's row in
 // turn for ILBM, as they are or packed by ByteRun1). Taken: 1 to 8 planes, with or without a mask
 // plane (not shown).
-#include "gui/files/image_format.h"
+#include "readers/image_format.h"
 
 #include <algorithm>
 

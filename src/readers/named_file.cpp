@@ -1,7 +1,7 @@
-#include "gui/files/named_file.h"
+#include "readers/named_file.h"
 
-#include "gui/files/datafile_check.h"
-#include "gui/files/regular_file.h"
+#include "readers/datafile_check.h"
+#include "readers/regular_file.h"
 
 #include <allegro/internal/aintern.h>  // _pack_fdopen, which opens a descriptor as it is
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // ZSoft PCX: a 128-byte header, run-length encoded scan lines (each plane's line in turn), and for
 // 256 colours a palette at the end of the file. Taken: 8 bits in 1 plane (a palette), 3 planes (red,
 // green, blue) or 4 (alpha last, not shown), and 1 bit in 1 plane (black and white).
-#include "gui/files/image_format.h"
+#include "readers/image_format.h"
 
 namespace {
 

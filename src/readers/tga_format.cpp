@@ -3,7 +3,7 @@
 // colour-mapped pixels of 8 or 16 bits (map entries of 15, 16, 24 or 32 bits), true colour of 15,
 // 16, 24 or 32 bits, grey levels of 8 bits or of 16 with alpha, and black and white with 8 pixels a
 // byte (rows padded to whole bytes, run-length packets counting bytes); alpha is not shown.
-#include "gui/files/image_format.h"
+#include "readers/image_format.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The object types whose Allegro loaders read a structure of their own from the object's bytes, and
 // trust it: each check is true when that loader, given the whole (unpacked) object, reads only
 // bytes that are there, and when what it allocates fits the budget (which it spends).
-#ifndef ZORPA_GUI_FILES_DATAFILE_OBJECTS_H
-#define ZORPA_GUI_FILES_DATAFILE_OBJECTS_H
+#ifndef ZORPA_READERS_DATAFILE_OBJECTS_H
+#define ZORPA_READERS_DATAFILE_OBJECTS_H
 
-#include "gui/files/datafile_reader.h"
+#include "readers/datafile_reader.h"
 
-namespace gui::files {
+namespace readers {
 
 // A bitmap, a compiled sprite or a mode-X compiled sprite: a depth, a size, the pixels.
 bool bitmap_is_sound(DatafileReader &in, MemoryBudget &budget);
@@ -17,6 +17,6 @@ bool font_is_sound(DatafileReader &in, MemoryBudget &budget);
 bool sample_is_sound(DatafileReader &in, MemoryBudget &budget);
 bool midi_is_sound(DatafileReader &in, MemoryBudget &budget);
 
-}  // namespace gui::files
+}  // namespace readers
 
 #endif

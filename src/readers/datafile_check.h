@@ -2,8 +2,8 @@
 // them call through a null pointer, free twice, overrun their buffers or allocate far more than the
 // file holds. Before the toolkit or the viewer hands a datafile to Allegro, its structure is walked
 // here, as Allegro's readers walk it.
-#ifndef ZORPA_GUI_FILES_DATAFILE_CHECK_H
-#define ZORPA_GUI_FILES_DATAFILE_CHECK_H
+#ifndef ZORPA_READERS_DATAFILE_CHECK_H
+#define ZORPA_READERS_DATAFILE_CHECK_H
 
 // True when load_datafile can safely read the file at path: a regular file that Allegro does not
 // take for an object of another datafile (a "#" in the path may make it), and an Allegro datafile,

@@ -3,7 +3,7 @@
 // header gives, rows from the bottom up unless the height is negative. Taken: 1, 4 and 8 bits with a
 // palette, 8 bits run-length encoded (RLE8) and 4 bits so (RLE4), 16 and 32 bits with or without bit
 // masks, and 24 bits.
-#include "gui/files/image_format.h"
+#include "readers/image_format.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The bytes of a datafile, or of one object of it, read as Allegro's packfile functions read them,
 // and what Allegro may allocate while it loads them.
-#ifndef ZORPA_GUI_FILES_DATAFILE_READER_H
-#define ZORPA_GUI_FILES_DATAFILE_READER_H
+#ifndef ZORPA_READERS_DATAFILE_READER_H
+#define ZORPA_READERS_DATAFILE_READER_H
 
 #include <cstdint>
 
-namespace gui::files {
+namespace readers {
 
 // Reads forward through bytes in memory: numbers are big-endian (pack_mgetw, pack_mgetl) unless
 // named little-endian (pack_igetw, pack_igetl). A read past the end fails and moves nothing.
@@ -87,6 +87,6 @@ private:
     long left_;
 };
 
-}  // namespace gui::files
+}  // namespace readers
 
 #endif

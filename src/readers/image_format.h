@@ -2,8 +2,8 @@
 // sizes, colour maps and runs make them write past their buffers. These readers take a whole file's
 // bytes, read them only through ByteReader, which never reads past their end, and write only through
 // Picture::set, which drops every pixel outside the picture.
-#ifndef ZORPA_GUI_FILES_IMAGE_FORMAT_H
-#define ZORPA_GUI_FILES_IMAGE_FORMAT_H
+#ifndef ZORPA_READERS_IMAGE_FORMAT_H
+#define ZORPA_READERS_IMAGE_FORMAT_H
 
 #include <array>
 #include <cstddef>

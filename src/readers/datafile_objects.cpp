@@ -1,8 +1,8 @@
-#include "gui/files/datafile_objects.h"
+#include "readers/datafile_objects.h"
 
 #include <cstdint>
 
-namespace gui::files {
+namespace readers {
 
 namespace {
 
@@ -192,4 +192,4 @@ bool midi_is_sound(DatafileReader &in, MemoryBudget &budget)
     return true;
 }
 
-}  // namespace gui::files
+}  // namespace readers
