@@ -8,7 +8,7 @@
 #include "decode/palette.h"
 #include "fuzz_support.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 

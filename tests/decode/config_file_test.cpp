@@ -1,6 +1,6 @@
 #include "decode/config_file.h"
 
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ Entries current_entries()
 const char *const WIDE_CHARACTERS[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
 
 class ConfigFile : public ::testing::Test {
-    ScratchDirectory directory_;
+    RunFolder directory_;
 };
 
 // Allegro's parser wrote a character of several bytes past its line buffer when it ended a line of

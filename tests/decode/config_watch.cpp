@@ -1,7 +1,7 @@
 #include "config_watch.h"
 
 #include "decode/palette.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

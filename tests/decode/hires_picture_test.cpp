@@ -5,8 +5,9 @@
 #include "decode_test.h"
 #include "picture_files.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
-#include "watched_fifo.h"
+#include "support/datafile_writer.h"
+#include "support/scratch_folder.h"
+#include "support/watched_fifo.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

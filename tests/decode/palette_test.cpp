@@ -3,13 +3,14 @@
 #include "config_watch.h"
 #include "decode_test.h"
 #include "palette_cases.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <bitset>
 #include <cstdio>
+#include <filesystem>
 #include <tuple>
 
 namespace {

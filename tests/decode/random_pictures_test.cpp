@@ -6,7 +6,7 @@
 #include "palette_cases.h"
 #include "picture_files.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "decode_test.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

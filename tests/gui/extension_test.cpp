@@ -7,7 +7,7 @@
 
 #include "build.h"
 #include "draw.h"
-#include "headless.h"
+#include "support/headless_fixture.h"
 #include "listbox.h"
 #include "loop.h"
 #include "menu.h"

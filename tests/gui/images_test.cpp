@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

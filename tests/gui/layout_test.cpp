@@ -1,7 +1,7 @@
 // Placement by position codes and absolute pairs, container nesting and ADAPTIVE sizes.
 #include <allegro.h>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

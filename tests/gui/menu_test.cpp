@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(Menus, ChoosingAnEntryClosesTheDropDownThenCallsTheCallback) {
         chosen.clear();
         panel(framed);
         click_on("File");
-        CguiScriptCall([] { click_on("Quit"); });
+        click_on("Quit");
         play();
         ASSERT_EQ(chosen, std::vector<std::string>{"Quit"}) << "framed " << framed;
         EXPECT_EQ(menus_open_at_callback, 0);
@@ -136,7 +136,7 @@ TEST_F(Menus, PressingOutsideClosesTheDropDownWithoutChoosing) {
 TEST_F(Menus, AnEntryWithSubOpensTheDropDownItsCallbackBuilds) {
     panel();
     click_on("Nested");
-    CguiScriptCall([] { click_on("More"); });
+    click_on("More");
     CguiScriptCall([] {
         EXPECT_EQ(CguiMenuCount(), 2);
         click_on("Deeper");

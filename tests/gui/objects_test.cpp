@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

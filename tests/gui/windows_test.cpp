@@ -1,7 +1,7 @@
 // Windows: modal and floating, the window under the pointer, raising, dragging, CloseWin.
 #include <allegro.h>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

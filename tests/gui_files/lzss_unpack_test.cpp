@@ -8,7 +8,7 @@
 
 #include "gui/files/lzss_unpack.h"
 #include "lzss_stream.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using gui::files::lzss_unpack;
 

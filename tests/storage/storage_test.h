@@ -1,25 +1,17 @@
-// What the storage tests share: the names in a folder, and a test in a scratch working directory
-// holding "disk", a small tmpfs of its own that the test fills once it has written what it needs there.
+// What the storage tests share: a test in a scratch run folder holding "disk", a small tmpfs of its
+// own that the test fills once it has written what it needs there.
 #pragma once
 
-#include "private_mounts.h"
-#include "scratch_directory.h"
+#include "support/private_mounts.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
-// The names in a folder.
-inline std::set<std::string> names_in(const std::string &folder)
-{
-    std::set<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+using Names = std::vector<std::string>;
 
 class FullDisk : public ::testing::Test {
 protected:
@@ -30,6 +22,6 @@ protected:
     }
 
 private:
-    ScratchDirectory scratch_;
-    std::optional<TestMount> disk_;  // unmounted before the directory goes
+    RunFolder scratch_;
+    std::optional<TestMount> disk_;  // unmounted before the folder goes
 };
