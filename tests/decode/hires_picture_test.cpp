@@ -2,7 +2,7 @@
 #include "decode/palette.h"
 
 #include "config_watch.h"
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "picture_files.h"
 #include "reference_picture.h"
 #include "support/datafile_writer.h"

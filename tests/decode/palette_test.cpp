@@ -1,7 +1,7 @@
 #include "decode/palette.h"
 
 #include "config_watch.h"
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "palette_cases.h"
 #include "support/scratch_folder.h"
 

@@ -1,6 +1,6 @@
 #include "decode/hires_picture.h"
 
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "reference_picture.h"
 #include "support/scratch_folder.h"
 

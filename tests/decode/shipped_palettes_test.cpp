@@ -1,6 +1,6 @@
 #include "decode/palette.h"
 
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "reference_picture.h"
 #include "support/scratch_folder.h"
 

@@ -1,4 +1,4 @@
-#include "storage_test.h"
+#include "storage_fixture.h"
 
 #include "storage/settings_file.h"
 
