@@ -69,6 +69,68 @@ bool find_row(int index, Box *place)
                     place);
 }
 
+using Find = std::function<bool(Box *place)>;
+using Act = void (*)(const Box &place);
+
+// A step that, when it plays, finds its place and plays the input of act there.
+void at_place(Find find, Act act)
+{
+    CguiScriptCall([find = std::move(find), act] {
+        Box place;
+        if (find(&place))
+            act(place);
+    });
+}
+
+Find object_made_from(const char *text)
+{
+    return [text = std::string(text)](Box *place) { return find_object(text, place); };
+}
+
+Find row_at(int index)
+{
+    return [index](Box *place) { return find_row(index, place); };
+}
+
+Find row_showing(const char *text)
+{
+    return [text = std::string(text)](Box *place) {
+        return find_row([&text](int, const std::string &shown) { return shown == text; }, "row \"" + text + "\"",
+                        place);
+    };
+}
+
+Find close_box_on_top()
+{
+    return [](Box *place) {
+        gui::Window *window = window_on_top();
+        const gui::Rect box = window ? window->close_box() : gui::Rect{};
+        if (box.empty()) {
+            miss("the window on top has no close box");
+            return false;
+        }
+        *place = box_from(box);
+        return true;
+    };
+}
+
+void click(const Box &place)
+{
+    CguiScriptClick(place.cx(), place.cy());
+}
+
+void double_click(const Box &place)
+{
+    CguiScriptDoubleClick(place.cx(), place.cy());
+}
+
+void right_click(const Box &place)
+{
+    CguiScriptMove(place.cx(), place.cy());
+    CguiScriptPress(2);
+    CguiScriptRelease(2);
+}
+
 }  // namespace
 
 void on_miss(MissHandler handler)
@@ -105,11 +167,7 @@ Box row_box(int index)
 
 void click_on(const char *text)
 {
-    CguiScriptCall([text = std::string(text)] {
-        Box b;
-        if (find_object(text, &b))
-            CguiScriptClick(b.cx(), b.cy());
-    });
+    at_place(object_made_from(text), click);
 }
 
 void choose(const char *bar_item, const char *entry)
@@ -120,52 +178,27 @@ void choose(const char *bar_item, const char *entry)
 
 void click_row(int index)
 {
-    CguiScriptCall([index] {
-        Box r;
-        if (find_row(index, &r))
-            CguiScriptClick(r.cx(), r.cy());
-    });
+    at_place(row_at(index), click);
 }
 
 void click_row(const char *text)
 {
-    CguiScriptCall([text = std::string(text)] {
-        Box r;
-        if (find_row([&text](int, const std::string &shown) { return shown == text; }, "row \"" + text + "\"", &r))
-            CguiScriptClick(r.cx(), r.cy());
-    });
+    at_place(row_showing(text), click);
 }
 
 void double_click_row(int index)
 {
-    CguiScriptCall([index] {
-        Box r;
-        if (find_row(index, &r))
-            CguiScriptDoubleClick(r.cx(), r.cy());
-    });
+    at_place(row_at(index), double_click);
 }
 
 void right_click_row(int index)
 {
-    CguiScriptCall([index] {
-        Box r;
-        if (!find_row(index, &r))
-            return;
-        CguiScriptMove(r.cx(), r.cy());
-        CguiScriptPress(2);
-        CguiScriptRelease(2);
-    });
+    at_place(row_at(index), right_click);
 }
 
 void close_top_window()
 {
-    CguiScriptCall([] {
-        gui::Window *window = window_on_top();
-        const gui::Rect box = window ? window->close_box() : gui::Rect{};
-        if (box.empty())
-            return miss("the window on top has no close box");
-        CguiScriptClick(box.x + box.w / 2, box.y + box.h / 2);
-    });
+    at_place(close_box_on_top(), click);
 }
 
 void drag_top_window(int dx, int dy)
