@@ -6,7 +6,8 @@
 #include "cgui.h"
 #include "fuzz_support.h"
 #include "gui/files/sources.h"
-#include "scratch_directory.h"
+#include "support/headless_allegro.h"
+#include "support/scratch_folder.h"
 #include "startup.h"
 
 #include <allegro.h>
@@ -17,8 +18,8 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     start_fuzzing();
-    set_color_depth(32);
-    screen = create_bitmap(800, 600);
+    if (!make_memory_screen())
+        fail("no screen bitmap");
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include "decode/hires_picture.h"
 #include "fuzz_support.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 

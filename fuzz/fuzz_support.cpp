@@ -1,20 +1,17 @@
 #include "fuzz_support.h"
 
-#include "readers/config_file.h"
-#include "scratch_directory.h"
+#include "support/headless_allegro.h"
+#include "support/scratch_folder.h"
 
-#include <allegro.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 void start_fuzzing()
 {
-    if (start_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if (!start_headless_allegro())
         fail("Allegro could not be initialised");
     // Made after Allegro, so removed before Allegro's own exit handler runs.
-    static ScratchDirectory directory;
+    static RunFolder directory;
 }
 
 std::string input_text(const uint8_t *data, size_t size)

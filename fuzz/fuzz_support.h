@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-// Starts Allegro with no system driver and makes a fresh temporary directory, with an empty ./pals/
-// and an empty ./config.ini as the current configuration, the working directory until the process
-// ends. For LLVMFuzzerInitialize.
+// Starts Allegro headless as the viewer starts it and makes a fresh run folder, with an empty ./pals/
+// and an empty ./config.ini as the current configuration, the working folder until the process ends.
+// For LLVMFuzzerInitialize.
 void start_fuzzing();
 
 // The input as a string of bytes.

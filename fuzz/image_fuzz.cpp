@@ -4,7 +4,7 @@
 #include "fuzz_support.h"
 #include "readers/image_file.h"
 #include "readers/image_format.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 

@@ -5,6 +5,7 @@
 #include "cgui_input.h"
 #include "fuzz_support.h"
 #include "markup.h"
+#include "support/headless_allegro.h"
 
 #include <allegro.h>
 
@@ -141,10 +142,9 @@ void check_tag(const char *text, gui::Size size)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     start_fuzzing();
-    set_color_depth(32);
-    screen = create_bitmap(800, 600);
+    const bool screen_made = make_memory_screen();
     canvas = create_bitmap(CANVAS_WIDTH, CANVAS_HEIGHT);
-    if (!screen || !canvas)
+    if (!screen_made || !canvas)
         fail("no screen bitmap");
     if (InitCgui(0, 0, 0, &errno, atexit) != 1)
         fail("the toolkit did not start");

@@ -10,7 +10,7 @@
 #include "storage/settings_file.h"
 #include "fuzz_support.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 

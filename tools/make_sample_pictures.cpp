@@ -4,6 +4,7 @@
 // then every 8x8 cell is given its two most common colours. The files are 9009 bytes: the load
 // address $2000, 8000 bitmap bytes, 1000 screen bytes, a border colour and padding.
 #include "decode/hires_picture.h"
+#include "readers/config_file.h"
 
 #include <allegro.h>
 
@@ -172,7 +173,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: make_sample_pictures OUTPUT_DIRECTORY\n");
         return 2;
     }
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+    if (start_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         std::fprintf(stderr, "Allegro could not be initialised\n");
         return 1;
     }

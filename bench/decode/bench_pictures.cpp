@@ -2,8 +2,8 @@
 
 #include "decode/hires_picture.h"
 #include "literal_decode.h"
+#include "support/headless_allegro.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +45,9 @@ bool same_pixels(BITMAP *a, BITMAP *b)
 
 }  // namespace
 
-void start_allegro()
+void start_bench_allegro()
 {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if (!start_headless_allegro())
         fail("Allegro could not be initialised");
     set_color_depth(32);
 }

@@ -1,17 +1,17 @@
 // The working directory and pictures the decoding benchmarks run on.
 #pragma once
 
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 
 #include <string>
 #include <vector>
 
-// Starts Allegro without a display, at 32 bits per pixel.
-void start_allegro();
+// Starts Allegro headless as the viewer starts it, at 32 bits per pixel.
+void start_bench_allegro();
 
-// For its lifetime, a scratch directory (whose empty ./config.ini gives the built-in palette)
+// For its lifetime, a scratch run folder (whose empty ./config.ini gives the built-in palette)
 // holding the pictures: a 9009-byte picture of noise and, when the samples are at hand, a real one.
 class BenchPictures {
 public:
@@ -23,7 +23,7 @@ public:
     void check_decoders_agree() const;
 
 private:
-    ScratchDirectory directory_;
+    RunFolder directory_;
     std::vector<std::string> names_;
 };
 

@@ -38,7 +38,7 @@ void memset_bitmap(benchmark::State &state)
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    start_allegro();
+    start_bench_allegro();
     BenchPictures pictures;
     pictures.check_decoders_agree();
     for (const std::string &name : pictures.names()) {

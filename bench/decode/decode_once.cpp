@@ -11,7 +11,7 @@
 int main(int argc, char **argv)
 {
     const std::string operation = argc > 1 ? argv[1] : "";
-    start_allegro();
+    start_bench_allegro();
     BenchPictures pictures;
     size_t index = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 0;
     if (index >= pictures.names().size()) {

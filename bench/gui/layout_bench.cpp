@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "cgui.h"
+#include "support/headless_allegro.h"
 
 namespace {
 
@@ -14,9 +15,8 @@ void start() {
     static bool started = false;
     if (started) return;
     started = true;
-    install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(32);
-    screen = create_bitmap(800, 600);
+    start_headless_allegro();
+    make_memory_screen();
     InitCgui(0, 0, 0, &errno, atexit);
 }
 

@@ -16,7 +16,8 @@
 #include "cgui_input.h"
 #include "draw.h"
 #include "instance.h"
-#include "temp_folder.h"
+#include "support/headless_allegro.h"
+#include "support/scratch_folder.h"
 #include "window.h"
 
 namespace fs = std::filesystem;
@@ -45,7 +46,7 @@ void viewer(void *, char *)
 
 // The folder: names that sort first for the rows the focus moves over (two of each kind, linked to
 // one file each), then 10,000 text files.
-class BigFolder : public TempFolder {
+class BigFolder : public ScratchFolder {
 public:
     BigFolder()
     {
@@ -110,10 +111,8 @@ BENCHMARK(MoveFocusOneRowWithPreview)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::k
 
 int main(int argc, char **argv)
 {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if (!start_headless_allegro() || !make_memory_screen())
         return 1;
-    set_color_depth(32);
-    screen = create_bitmap(800, 600);
     BigFolder folder;
     std::string config = folder.path() + "/../zorpa-browser-bench.ini";
     set_config_file(config.c_str());

@@ -1,15 +1,14 @@
 // How long the file browser takes to list a folder of 10,000 files: reading with the sizes and dates,
 // then sorting; and the sort alone.
 #include "gui/files/listing.h"
-#include "temp_folder.h"
+#include "support/headless_allegro.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -20,7 +19,7 @@ namespace {
 constexpr int file_count = 10000;
 
 // A temporary folder of file_count small files with mixed-case names in no particular order.
-class BigFolder : public TempFolder {
+class BigFolder : public ScratchFolder {
 public:
     BigFolder()
     {
@@ -72,7 +71,7 @@ BENCHMARK(SortTenThousandEntries)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if (!start_headless_allegro())
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,7 @@
 #include "readers/config_file.h"
 
-#include "scratch_directory.h"
 #include "storage/settings_file.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ Entries current_entries()
 const char *const WIDE_CHARACTERS[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
 
 class ConfigFile : public ::testing::Test {
-    ScratchDirectory directory_;
+    RunFolder directory_;
 };
 
 // Allegro's parser wrote a character of several bytes past its line buffer when it ended a line of

@@ -3,7 +3,7 @@
 #include "decode/palette.h"
 #include "readers/config_file.h"
 #include "storage/settings_file.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -4,11 +4,12 @@
 #include "storage/settings_file.h"
 
 #include "config_watch.h"
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "picture_files.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
-#include "watched_fifo.h"
+#include "support/datafile_writer.h"
+#include "support/scratch_folder.h"
+#include "support/watched_fifo.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -3,15 +3,16 @@
 #include "storage/settings_file.h"
 
 #include "config_watch.h"
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "palette_cases.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <bitset>
 #include <cstdio>
+#include <filesystem>
 #include <tuple>
 
 namespace {

@@ -1,7 +1,7 @@
 // Picture files for the decoder tests.
 #pragma once
 
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <random>
 

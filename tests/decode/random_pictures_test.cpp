@@ -2,11 +2,11 @@
 #include "decode/palette.h"
 
 #include "config_watch.h"
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "palette_cases.h"
 #include "picture_files.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

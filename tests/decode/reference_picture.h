@@ -2,7 +2,7 @@
 // layout, and the comparison of a decoded bitmap with it.
 #pragma once
 
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

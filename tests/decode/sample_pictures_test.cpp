@@ -1,8 +1,8 @@
 #include "decode/hires_picture.h"
 
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

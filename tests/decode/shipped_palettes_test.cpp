@@ -2,9 +2,9 @@
 #include "readers/config_file.h"
 #include "storage/settings_file.h"
 
-#include "decode_test.h"
+#include "decode_fixtures.h"
 #include "reference_picture.h"
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-// Image namespaces: global and per container, looked up outward, replaced in place; loading files.
+// Image namespaces: global and per container, looked up outward, replaced in place; Refresh of a tag
+// whose image came later; loading files.
 #include <allegro.h>
 
 #include <cstdio>
 #include <string>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -94,6 +95,23 @@ TEST_F(Images, RestartingForgetsEveryRegistration) {
     int tag = AddTag(DOWNLEFT, "#logo");
     DisplayWin();
     EXPECT_EQ(box_of(tag).w, 0);
+}
+
+TEST_F(Images, RefreshShowsTheImageRegisteredAfterTheTagWasShown) {
+    MkDialogue(ADAPTIVE, "Pane", W_FLOATING);
+    SetWindowPosition(100, 100);
+    int tag = AddTag(DOWNLEFT, "#preview");
+    DisplayWin();
+    EXPECT_EQ(box_of(tag).w, 0);
+    BITMAP *picture = create_bitmap(32, 20);
+    clear_to_color(picture, makecol(0, 255, 0));
+    ASSERT_EQ(RegisterImage(picture, "preview", IMAGE_BMP, tag), 1);
+    Refresh(tag);
+    Box b = box_of(tag);
+    EXPECT_EQ(b.w, 32);
+    EXPECT_EQ(count_colour(b, {0, 255, 0}), 32 * 20);
+    DeInitCgui();
+    destroy_bitmap(picture);
 }
 
 class LoadedImages : public Headless {

@@ -1,7 +1,12 @@
-// Placement by position codes and absolute pairs, container nesting and ADAPTIVE sizes.
+// Placement by position codes and absolute pairs, container nesting and ADAPTIVE sizes, and a container
+// emptied and filled again.
 #include <allegro.h>
 
-#include "headless.h"
+#include "gui/build.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
+#include "gui/window.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -136,6 +141,31 @@ TEST_F(Layout, AWindowWithoutPositionIsCentredOnThePointerAndKeptOnTheScreen) {
         EXPECT_LE(w.bottom(), 600);
         CloseWin(nullptr);
     }
+}
+
+TEST_F(Layout, AContainerCanBeEmptiedAndFilledAgainAsThePreviewIs) {
+    MkDialogue(ADAPTIVE, "Preview", W_FLOATING);
+    SetWindowPosition(100, 100);
+    int pane_id = StartContainer(DOWNLEFT, ADAPTIVE, "", 0);
+    AddTag(DOWNLEFT, "old contents");
+    EndContainer();
+    DisplayWin();
+    auto *pane = gui::instance()->find(pane_id)->as_container();
+    pane->clear();
+    {
+        gui::TargetScope scope(pane);
+        StartContainer(LEFT, ADAPTIVE, "", W_FRAME);
+        AddTag(DOWNLEFT, "Image");
+        EndContainer();
+        AddTag(DOWNLEFT, "Image type:");
+    }
+    pane->window()->relayout();
+    gui::redraw();
+    EXPECT_EQ(CguiFindObject("old contents"), 0);
+    Box pane_box = box_of(pane_id), image = box_of("Image");
+    EXPECT_GT(image.x, pane_box.x);
+    EXPECT_GT(box_of("Image type:").y, image.bottom());
+    EXPECT_EQ(AddTag(DOWNLEFT, "stray"), -1) << "the pane stayed the container being built";
 }
 
 }  // namespace

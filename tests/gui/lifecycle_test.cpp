@@ -1,6 +1,5 @@
 // Starting, stopping and restarting the toolkit, also from inside its own callbacks.
 #include <allegro.h>
-#include <malloc.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -9,22 +8,10 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own count of the bytes in use (its allocator replaces malloc's).
-extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
-#endif
-
-#include "headless.h"
+#include "support/headless_fixture.h"
+#include "support/heap_in_use.h"
 
 namespace {
-
-size_t heap_in_use() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 int restarts;
 std::uintptr_t stack_at[2];
@@ -146,7 +133,6 @@ TEST(LifecycleAtExit, TheRegisteredShutDownRunsAtExit) {
     std::remove(path.c_str());
     EXPECT_EXIT(
         {
-            start_headless_allegro();
             set_config_file(path.c_str());
             InitCgui(0, 0, 0, &errno, atexit);
             set_config_string("palette", "name", "pepto.ini");

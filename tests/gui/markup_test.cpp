@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 #include "events.h"
 #include "markup.h"
 
@@ -41,7 +41,7 @@ TEST(Markup, ParsesEveryMarkupCharacter) {
         {"~Go ~check", "H(G)T(o )H(c)T(heck)", 'g', 0},
         {"~\xC3\x89t\xC3\xA9", "H(\xC3\x89)T(t\xC3\xA9)", 0xE9, 0},
         {"~\xE2\x82\xAC_", "H(\xE2\x82\xAC)/", 0x20AC, 0},
-        {"~\xC3", "H(\xC3)", '^', 0},
+        {"~\xC3", "H(\xC3)", 0xDC00 + 0xC3, 0},   // a byte that is no UTF-8: a character no key types
         {"##1", "T(#1)", 0, 0},
         {"#logo", "I(logo)", 0, 0},
         {"#preview", "I(preview)", 0, 0},
@@ -78,7 +78,6 @@ TEST(Markup, MatchesItsHotKeyByLetterOrKeyCode) {
 // A lone UTF-8 continuation byte is a character of no width in the font: its underline would stick out
 // to the left of the label.
 TEST(Markup, DrawsNothingOutsideItsSize) {
-    start_headless_allegro();
     const char *texts[] = {"~\x80", "a~\x80_~b", "~\x80~\x80x"};
     BITMAP *bmp = create_bitmap(64, 64);
     ASSERT_NE(bmp, nullptr);

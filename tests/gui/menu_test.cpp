@@ -1,10 +1,11 @@
-// Menu bars and drop-downs: built afresh at each opening, chosen by mouse or keyboard.
+// Menu bars, drop-downs and pop-up menus: built afresh at each opening, chosen by mouse or keyboard.
 #include <allegro.h>
 
 #include <string>
 #include <vector>
 
-#include "headless.h"
+#include "gui/menu.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(Menus, ChoosingAnEntryClosesTheDropDownThenCallsTheCallback) {
         chosen.clear();
         panel(framed);
         click_on("File");
-        CguiScriptCall([] { click_on("Quit"); });
+        click_on("Quit");
         play();
         ASSERT_EQ(chosen, std::vector<std::string>{"Quit"}) << "framed " << framed;
         EXPECT_EQ(menus_open_at_callback, 0);
@@ -136,7 +137,7 @@ TEST_F(Menus, PressingOutsideClosesTheDropDownWithoutChoosing) {
 TEST_F(Menus, AnEntryWithSubOpensTheDropDownItsCallbackBuilds) {
     panel();
     click_on("Nested");
-    CguiScriptCall([] { click_on("More"); });
+    click_on("More");
     CguiScriptCall([] {
         EXPECT_EQ(CguiMenuCount(), 2);
         click_on("Deeper");
@@ -152,6 +153,24 @@ TEST_F(Menus, EntriesCanOnlyBeMadeInADropDown) {
     EXPECT_EQ(MkGroove(), -1);
     EXPECT_EQ(MkMenuBarItem("Stray", file_menu, nullptr), -1);
     DisplayWin();
+}
+
+TEST_F(Menus, APopUpMenuOpensAtThePointAndChoosesLikeADropDown) {
+    static std::string picked;
+    picked.clear();
+    MkDialogue(ADAPTIVE, "List", W_FLOATING);
+    DisplayWin();
+    gui::open_popup(300, 200, [](void *) {
+        MkMenuItem(0, "Copy file", "", [](void *) { picked = "copy"; }, nullptr);
+        MkMenuItem(0, "Paste", "", [](void *) { picked = "paste"; }, nullptr);
+    }, nullptr);
+    Box copy = box_of("Copy file");
+    EXPECT_GE(copy.x, 300);
+    EXPECT_GE(copy.y, 200);
+    click_on("Paste");
+    play();
+    EXPECT_EQ(picked, "paste");
+    EXPECT_EQ(CguiMenuCount(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "build.h"
-#include "headless.h"
+#include "support/headless_fixture.h"
 #include "instance.h"
 #include "object.h"
 #include "window.h"

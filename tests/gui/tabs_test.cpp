@@ -1,7 +1,7 @@
 // Tab windows: when the builders run, and the selected-tab number.
 #include <allegro.h>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 

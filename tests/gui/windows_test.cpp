@@ -1,7 +1,11 @@
-// Windows: modal and floating, the window under the pointer, raising, dragging, CloseWin.
+// Windows: modal and floating, the window under the pointer, raising, dragging, CloseWin, close boxes,
+// and a modal window served by a run of its own.
 #include <allegro.h>
 
-#include "headless.h"
+#include "gui/instance.h"
+#include "gui/loop.h"
+#include "gui/window.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -159,6 +163,42 @@ TEST_F(Windows, TheLoopDrawsOnlyWhatChanged) {
     CguiScriptWait(20);
     play();
     EXPECT_TRUE(has_colour(700, 500, {1, 2, 3}));
+}
+
+TEST_F(Windows, AWindowWithACloseBoxClosesWhenItIsClicked) {
+    static int closed = 0;
+    int win = MkDialogue(ADAPTIVE, "FILE MANAGER", W_FLOATING);
+    SetWindowPosition(100, 100);
+    AddTag(DOWNLEFT, "a window the user may close");
+    auto *w = static_cast<gui::Window *>(gui::instance()->building.get());
+    w->on_close = [win] {
+        ++closed;
+        gui::close_window(win);
+    };
+    DisplayWin();
+    gui::Rect box = w->close_box();
+    ASSERT_FALSE(box.empty());
+    EXPECT_GT(count_colour({box.x, box.y, box.w, box.h}, gui::style.text), 4);   // the cross
+    CguiScriptClick(box.x + box.w / 2, box.y + box.h / 2);
+    play();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(CguiWindowCount(), 0);
+}
+
+TEST_F(Windows, ARunOfItsOwnServesAModalWindowUntilDone) {
+    static bool done;
+    done = false;
+    CguiScriptCall([] {
+        MkDialogue(ADAPTIVE, "Selector", 0);
+        AddButton(DOWNLEFT, "SAVE", [](void *) { done = true; }, nullptr);
+        DisplayWin();
+        click_on("SAVE");
+        EXPECT_TRUE(gui::run_modal([] { return done; }));
+        CloseWin(nullptr);
+    });
+    play();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CguiWindowCount(), 0);
 }
 
 }  // namespace

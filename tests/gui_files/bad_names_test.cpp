@@ -1,8 +1,8 @@
 // Names that are hard on a file browser: '#' (Allegro's datafile marker), very long names, bytes that
 // are not UTF-8, and files that go away between the listing and their use.
-#include "datafile_writer.h"
+#include "support/datafile_writer.h"
 #include "listed.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include "gui/files/file_operations.h"
 #include "gui/files/listing.h"

@@ -1,6 +1,6 @@
 // The file browser across runs of the toolkit: what InitCgui registers, what DeInitCgui forgets.
-#include "browser_fixture.h"
-#include "datafile_writer.h"
+#include "support/browser_fixture.h"
+#include "support/datafile_writer.h"
 
 #include <allegro.h>
 

@@ -1,4 +1,4 @@
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 #include <allegro.h>
 
@@ -31,12 +31,7 @@ protected:
     void choose(int row, const char *entry)
     {
         right_click_row(row);
-        CguiScriptCall([entry] { click_on(entry); });
-    }
-    // Answers the requester that the previous step opens.
-    void answer(const char *button)
-    {
-        CguiScriptCall([button] { click_on(button); });
+        click_on(entry);
     }
 };
 
@@ -110,11 +105,11 @@ TEST_F(ContextMenuTest, APasteOntoAnExistingNameAsksFirst)
     double_click_row(1);
     choose(0, "Paste");
     CguiScriptCall([] { EXPECT_TRUE(shows("~Replace")); });
-    answer("~Keep");
+    click_on("~Keep");
     play();
     EXPECT_EQ(read_file(folder / "album/pic.qel"), "older");
     choose(0, "Paste");
-    answer("~Replace");
+    click_on("~Replace");
     play();
     EXPECT_EQ(read_file(folder / "album/pic.qel"), "picture");
 }
@@ -138,14 +133,14 @@ TEST_F(ContextMenuTest, DeleteAsksFirst)
     open();
     choose(4, "Delete");
     CguiScriptCall([] { EXPECT_TRUE(shows("Delete pic.qel?")); });
-    answer("~No");
+    click_on("~No");
     play();
     EXPECT_TRUE(exists_at(folder / "pic.qel"));
     choose(4, "Delete");
-    answer("~Yes");
+    click_on("~Yes");
     choose(1, "Delete");
     CguiScriptCall([] { EXPECT_TRUE(shows("Delete the folder album and everything in it?")); });
-    answer("~Yes");
+    click_on("~Yes");
     play();
     EXPECT_FALSE(exists_at(folder / "pic.qel"));
     EXPECT_FALSE(exists_at(folder / "album"));
@@ -158,7 +153,7 @@ TEST_F(ContextMenuTest, TheDeleteKeyDeletesTheFocusedEntryAfterAsking)
     open();
     click_row(2);
     CguiScriptKey(KEY_DEL, 127);
-    answer("~Yes");
+    click_on("~Yes");
     play();
     EXPECT_FALSE(exists_at(folder / "b.txt"));
 }
@@ -169,7 +164,7 @@ TEST_F(ContextMenuTest, NamesWithMarkupCharactersAreAskedAboutAsTheyAre)
     open();
     choose(2, "Delete");  // the first file
     CguiScriptCall([] { EXPECT_TRUE(shows("Delete a__b~~c##d|e?")); });
-    answer("~Yes");
+    click_on("~Yes");
     play();
     EXPECT_FALSE(exists_at(folder / "a_b~c#d|e"));
 }
@@ -197,7 +192,7 @@ TEST_F(ContextMenuTest, ALongNameIsShownOnSeveralLinesWithinTheScreen)
     choose(4, "Properties");  // before pic.qel
     play();
     ASSERT_TRUE(shows(("Name: " + as_label(name)).c_str()));
-    gui::Rect shown = rect_of(("Name: " + as_label(name)).c_str());
+    Box shown = box_of(("Name: " + as_label(name)).c_str());
     EXPECT_LE(shown.w, 800);
     EXPECT_GT(shown.h, 4 * 8);
 }
@@ -274,7 +269,7 @@ TEST_F(PasteTest, ReplacingAFolderIsAskedAboutAsAFolder)
         EXPECT_TRUE(shows(as_request("The folder " + folder / "work/picsdir exists already. Replace it and "
                                      "everything in it with the file " + folder / "picsdir?").c_str()));
     });
-    answer("~Keep");
+    click_on("~Keep");
     play();
     EXPECT_EQ(names_in(folder / "work/picsdir"), Names{"one.qel"});
 }
@@ -282,12 +277,12 @@ TEST_F(PasteTest, ReplacingAFolderIsAskedAboutAsAFolder)
 TEST_F(PasteTest, AFolderIsNotReplacedByAFolderInsideIt)
 {
     double_click_row(2);
-    CguiScriptCall([] { double_click_row(1); });  // work/d
-    CguiScriptCall([] { right_click_row(1); });   // d/d
-    CguiScriptCall([] { click_on("Copy file"); });
-    CguiScriptCall([] { double_click_row(0); });  // up to work
-    CguiScriptCall([] { right_click_row(0); });
-    CguiScriptCall([] { click_on("Paste"); });
+    double_click_row(1);  // work/d
+    right_click_row(1);   // d/d
+    click_on("Copy file");
+    double_click_row(0);  // up to work
+    right_click_row(0);
+    click_on("Paste");
     CguiScriptCall([this] {
         EXPECT_TRUE(shows(as_request("Cannot replace the folder " + folder / "work/d with " + folder /
                                      "work/d/d, which is inside it").c_str()));
@@ -312,7 +307,7 @@ TEST_F(PasteTest, ALongPasteShowsItsProgressKeepsDrawingAndCanBeCancelled)
     });
     CguiScriptCall([] {
         EXPECT_NE(progress_text(), first) << "the window follows the copy";
-        gui::Rect cancel = rect_of("~Cancel");
+        Box cancel = box_of("~Cancel");
         EXPECT_EQ(getpixel(screen, cancel.x + 3, cancel.y + cancel.h / 2), makecol(212, 208, 200))
             << "the window is drawn while the copy goes on";
         click_on("~Cancel");

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "dat_tool.h"
-#include "datafile_writer.h"
 #include "readers/datafile_check.h"
+#include "support/dat_tool.h"
+#include "support/datafile_writer.h"
 #include "lzss_stream.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "browser_fixture.h"
-#include "datafile_writer.h"
+#include "support/browser_fixture.h"
+#include "support/datafile_writer.h"
 
 #include <allegro.h>
 
@@ -180,15 +180,15 @@ TEST_F(FileManagerTest, RowsShowTheIconsByName)
     BITMAP *cbm = create_bitmap(16, 16);
     clear_to_color(cbm, makecol(1, 2, 3));
     open();
-    auto colour_at = [](gui::Rect r) { return getpixel(screen, r.x + 8, r.y + r.h / 2); };
+    auto colour_at = [](Box r) { return getpixel(screen, r.x + 8, r.y + r.h / 2); };
     gui::redraw();
-    int before = colour_at(row_rect(4));
+    int before = colour_at(row_box(4));
     RegisterImage(cbm, "cbmicon", IMAGE_BMP, 0);
     top_view()->invalidate();
     gui::redraw();
     EXPECT_NE(before, makecol(1, 2, 3)) << "an empty icon cell while no image has the name";
-    EXPECT_EQ(colour_at(row_rect(4)), makecol(1, 2, 3));
-    EXPECT_EQ(colour_at(row_rect(2)), before) << "a file of no type has no icon";
+    EXPECT_EQ(colour_at(row_box(4)), makecol(1, 2, 3));
+    EXPECT_EQ(colour_at(row_box(2)), before) << "a file of no type has no icon";
     DeInitCgui();
     destroy_bitmap(cbm);
 }

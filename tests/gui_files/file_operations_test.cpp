@@ -1,5 +1,5 @@
-#include "private_mounts.h"
-#include "scratch_folder.h"
+#include "support/private_mounts.h"
+#include "support/scratch_folder.h"
 
 #include "gui/files/file_operations.h"
 

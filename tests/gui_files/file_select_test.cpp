@@ -1,4 +1,4 @@
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 #include <allegro.h>
 
@@ -68,13 +68,13 @@ TEST_F(FileSelectTest, ANamePickedInTheListIsTheAnswer)
 {
     EXPECT_EQ(select([] {
                   click_row(3);
-                  CguiScriptCall([] { click_on("SAVE"); });
+                  click_on("SAVE");
               }),
               folder / "C.PCX");
     EXPECT_EQ(select([] { double_click_row(2); }), folder / "a.pcx");
     EXPECT_EQ(select([] {
                   double_click_row(1);
-                  CguiScriptCall([] { double_click_row(1); });
+                  double_click_row(1);
               }),
               folder / "album/in.pcx")
         << "opened a folder, then picked in it";
@@ -86,7 +86,7 @@ TEST_F(FileSelectTest, ANameThatIsNoUtf8IsAnsweredByItsBytes)
     EXPECT_EQ(select([] {
                   EXPECT_EQ(listed_names()[4], "caf\xE9.pcx");
                   click_row(4);
-                  CguiScriptCall([] { click_on("SAVE"); });
+                  click_on("SAVE");
               }),
               folder / "caf\xE9.pcx");
 }
@@ -198,7 +198,7 @@ TEST_F(FileSelectTest, WhereItOpens)
         {"a file given: its folder, its name offered", "", folder / "album/new.pcx", folder / "album", "new.pcx"},
     };
     for (const Case &c : cases) {
-        use_config(c.config);
+        folder.use_config(c.config);
         std::string answer = select(
             [&c] {
                 EXPECT_EQ(shown_path(), c.opens_in) << c.why;
@@ -255,7 +255,7 @@ TEST_F(FileSelectTest, FlagsTrimTheListsContextMenu)
                             shown.push_back(entry);
                     EXPECT_EQ(shown, c.entries) << "flags " << c.flags;
                     CguiScriptKey(KEY_ESC, 27);
-                    CguiScriptCall([] { click_on("~Cancel"); });
+                    click_on("~Cancel");
                 });
             },
             "", c.flags);

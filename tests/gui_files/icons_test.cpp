@@ -1,6 +1,6 @@
-#include "dat_tool.h"
-#include "datafile_writer.h"
-#include "scratch_folder.h"
+#include "support/dat_tool.h"
+#include "support/datafile_writer.h"
+#include "support/scratch_folder.h"
 
 #include "gui/files/file_browser.h"
 #include "gui/files/icons.h"

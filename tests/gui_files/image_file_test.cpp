@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "datafile_writer.h"
 #include "readers/image_file.h"
-#include "scratch_folder.h"
-#include "watched_fifo.h"
+#include "support/datafile_writer.h"
+#include "support/scratch_folder.h"
+#include "support/watched_fifo.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
-#include "dat_tool.h"
-#include "datafile_writer.h"
+#include "support/dat_tool.h"
+#include "support/datafile_writer.h"
 #include "listed.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include "gui/files/listing.h"
 

@@ -8,7 +8,7 @@
 
 #include "readers/lzss_unpack.h"
 #include "lzss_stream.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using readers::lzss_unpack;
 

@@ -1,4 +1,4 @@
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 #include <allegro.h>
 
@@ -8,7 +8,7 @@
 
 #include "images.h"
 #include "instance.h"
-#include "watched_fifo.h"
+#include "support/watched_fifo.h"
 #include "window.h"
 
 namespace {
@@ -52,7 +52,7 @@ protected:
     // ".." album.qel b.txt config.ini PIC.QEL shot.pcx
     void open_with_preview(bool on)
     {
-        use_config(on ? "[File-manager]\nShow-preview = 1\n" : "");
+        folder.use_config(on ? "[File-manager]\nShow-preview = 1\n" : "");
         FileManager("FILE MANAGER", 1);
     }
     int data = 0;
@@ -92,11 +92,11 @@ TEST_F(PreviewTest, EachFocusMoveOntoATypeCallsItsViewerWithTheDataAndThePath)
 TEST_F(PreviewTest, TheViewersObjectsGoIntoThePaneAndAreLaidOut)
 {
     open_with_preview(true);
-    gui::Rect list = row_rect(0);
+    Box list = row_box(0);
     click_row(4);
     play();
     ASSERT_TRUE(shows("viewer's own tag"));
-    gui::Rect tag = rect_of("viewer's own tag");
+    Box tag = box_of("viewer's own tag");
     EXPECT_GT(tag.x, list.right()) << "beside the list";
     EXPECT_GT(tag.w, 0) << "laid out after the call";
     gui::Window *window = gui::instance()->windows.back().get();
@@ -187,7 +187,7 @@ TEST_F(PreviewTest, TheSettingsMenuSwitchesThePreviewAndKeepsTheSetting)
     open_with_preview(false);
     int narrow = window_width();
     click_on("Settings");
-    CguiScriptCall([] { click_on("Preview window"); });
+    click_on("Preview window");
     play();
     EXPECT_GT(window_width(), narrow) << "the preview window stands beside the list";
     EXPECT_NE(read_file(folder / "config.ini").find("Show-preview = 1"), std::string::npos)
@@ -199,7 +199,7 @@ TEST_F(PreviewTest, TheSettingsMenuSwitchesThePreviewAndKeepsTheSetting)
     play();
     EXPECT_EQ(viewer_calls.size(), 2u) << "PIC.QEL by the mouse, album.qel by the keys";
     click_on("Settings");
-    CguiScriptCall([] { click_on("Preview window"); });
+    click_on("Preview window");
     play();
     EXPECT_EQ(window_width(), narrow);
     EXPECT_NE(read_file(folder / "config.ini").find("Show-preview = 0"), std::string::npos);

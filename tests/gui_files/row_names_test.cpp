@@ -1,5 +1,5 @@
 // The names in the file list, as the file manager and the file selector draw them.
-#include "browser_fixture.h"
+#include "support/browser_fixture.h"
 
 #include <allegro.h>
 
@@ -35,7 +35,7 @@ bool screen_shows_text(const std::string &text, int x, int y)
 // Whether row index (not the selected one) shows text in its name column.
 bool row_shows_name(int index, const std::string &text)
 {
-    gui::Rect row = row_rect(index);
+    Box row = row_box(index);
     return screen_shows_text(text, row.x + icon_cell, row.y + (row_height - text_height(font)) / 2);
 }
 

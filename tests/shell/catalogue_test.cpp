@@ -1,7 +1,7 @@
 // The catalogue of palette files: what a scan of ./pals/ lists, the requester when it finds nothing,
 // and the configuration around it. The catalogue of a process only grows, so each test looks at the
 // entries its own scan added.
-#include "shell_test.h"
+#include "support/shell_fixture.h"
 
 #include "config_panel.h"
 #include "readers/config_file.h"
@@ -198,7 +198,7 @@ TEST_F(Catalogue, WithTwoHundredFilesThePanelKeepsToTheScreenAndSaveCanBePressed
     for (int i = 0; i < 12; ++i)
         CguiScriptKey(KEY_BACKSPACE, 8);
     CguiScriptText("p199.ini");
-    CguiScriptCall([] { click_on("Save"); });
+    click_on("Save");
     play();
     EXPECT_TRUE(window_titles().empty()) << "Save closes the panel";
     EXPECT_NE(read_file("config.ini").find("name = p199.ini"), std::string::npos) << read_file("config.ini");

@@ -1,7 +1,7 @@
 // The configuration panel (the palette catalogue and the palette setting) and resetting the settings.
-#include "shell_test.h"
+#include "support/shell_fixture.h"
 
-#include "private_mounts.h"
+#include "support/private_mounts.h"
 
 #include "config_panel.h"
 #include "main_panel.h"
@@ -64,7 +64,7 @@ void save_with_filename(int erased, const char *typed)
     edit_filename(top_window_id());
     erase(erased);
     CguiScriptText(typed);
-    CguiScriptCall([] { click_on("Save"); });
+    click_on("Save");
     play();
 }
 
@@ -85,23 +85,17 @@ protected:
         ShellTest::SetUp();
         for (const char *name : shipped_palettes)
             copy_data_file(std::string("pals/") + name, std::string("pals/") + name);
-        use_config("[palette]\nname = vice.ini\n");
+        folder.use_config("[palette]\nname = vice.ini\n");
         if (palette_list_count == 0) // the catalogue is built once per process
             scan_palette_files();
         show_main_panel();
-    }
-
-    static void use_config(const std::string &text)
-    {
-        write_file("config.ini", text);
-        storage::use_settings_file("./config.ini");
     }
 
     // Opens a panel, moved aside by dx so that the main panel stays reachable; returns its window id.
     static int open_panel(int dx = 0)
     {
         choose("Configuration", "Show panel");
-        drag_top_window_aside(dx, 300);
+        drag_top_window(dx, 300);
         play();
         EXPECT_EQ(top_window().title, "Configuration Panel");
         return top_window_id();
@@ -172,7 +166,7 @@ TEST_F(ConfigPanel, ShowsTheStoredNameOrErrorWithoutOne)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.config);
-        use_config(c.config);
+        folder.use_config(c.config);
         const int panel = open_panel();
         EXPECT_EQ(filename_box(), c.shown);
         EXPECT_STREQ(selected_palette, c.shown);
@@ -197,7 +191,7 @@ TEST_F(ConfigPanel, AClickOnTheTabLabelBringsBackTheStoredName)
     erase(8);
     CguiScriptText("typed");
     CguiScriptCall([] { EXPECT_EQ(filename_box(), "typed"); });
-    CguiScriptCall([] { click_on("Palettes"); });
+    click_on("Palettes");
     play();
     EXPECT_EQ(filename_box(), "vice.ini");
     click_on("Save");
@@ -230,7 +224,7 @@ TEST_F(ConfigPanel, SaveWritesTheNameToConfigIniAtOnceAndClosesThePanel)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
-        use_config("[palette]\nname = vice.ini\n");
+        folder.use_config("[palette]\nname = vice.ini\n");
         fs::remove("config.ini"); // held in memory only, until the panel writes it
         open_panel();
         save_with_filename(c.erased, c.typed);
@@ -344,7 +338,7 @@ TEST_F(ConfigPanel, EveryPanelKeepsTheBufferOfItsOwnBoxWhileEarlierOnesAreReleas
     for (int panel = 0; panel < 20; ++panel) {
         open_panel();
         click_on("Palettes");
-        CguiScriptCall([] { click_on("Save"); });
+        click_on("Save");
         play();
     }
     std::vector<std::string> titles = window_titles();

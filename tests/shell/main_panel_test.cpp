@@ -1,8 +1,9 @@
 // The main panel, its drop-downs, the file managers and About windows it opens, and Quit.
-#include "shell_test.h"
+#include "support/shell_fixture.h"
 
 #include "about_logo.h"
-#include "dat_tool.h"
+#include "support/dat_tool.h"
+#include "support/datafile_writer.h"
 #include "main_panel.h"
 #include "startup.h"
 
@@ -127,7 +128,7 @@ TEST_F(MainPanel, EachShowFileSelectorOpensOneMoreFileManager)
 {
     for (int i = 0; i < 2; ++i) {
         choose("File", "Show file selector");
-        drag_top_window_aside();
+        drag_top_window(200, 300);  // off the main panel's menus, over which it opened
         play();
     }
     EXPECT_EQ(sorted_titles(),
@@ -144,7 +145,7 @@ TEST_F(MainPanel, EachAboutOpensAWindowShowingTheLogoAndCloseClosesOne)
     const auto *logo = static_cast<const BITMAP *>(logo_datafile[1].dat);
     for (int i = 0; i < 2; ++i) {
         choose("Help", "About");
-        drag_top_window_aside();
+        drag_top_window(200, 300);  // off the main panel's menus, over which it opened
         play();
     }
     EXPECT_EQ(sorted_titles(), (std::vector<std::string>{"About ZORPA", "About ZORPA", "ZORPA main panel"}));

@@ -1,7 +1,7 @@
 // Saving the current picture as a PCX file from the pane's Image menu, through the file selector.
-#include "shell_test.h"
+#include "support/shell_fixture.h"
 
-#include "private_mounts.h"
+#include "support/private_mounts.h"
 
 #include "preview_pane.h"
 
@@ -65,7 +65,7 @@ protected:
     {
         return [name] {
             CguiScriptText(name.c_str());
-            CguiScriptCall([] { click_on("SAVE"); });
+            click_on("SAVE");
         };
     }
 
@@ -189,7 +189,7 @@ TEST_F(PcxExport, ANameTooLongForTheFileSystemIsRefusedNotCut)
                                             {"The name is too long: a file name has at most 255 characters", "Close"}}));
                       click_on("Close");
                   });
-                  CguiScriptCall([] { click_on("~Cancel"); });
+                  click_on("~Cancel");
               }),
               std::vector<WindowText>{pane_window});
     EXPECT_EQ(files_here(), before);

@@ -1,6 +1,6 @@
 // The preview pane: what it shows of a picture file, its Image menu, files it cannot read, and the
 // decoded pictures it keeps.
-#include "shell_test.h"
+#include "support/shell_fixture.h"
 
 #include "picture_store.h"
 #include "preview_pane.h"
@@ -9,7 +9,8 @@
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
 #include "instance.h"
-#include "watched_fifo.h"
+#include "support/datafile_writer.h"
+#include "support/watched_fifo.h"
 #include "window.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The resources of the toolkit that start-up loads: the picture type's icon, the file browser's icons,
 // the About window's datafile and the picture file type, also after the toolkit was started again.
-#include "shell_test.h"
+#include "support/shell_fixture.h"
 
 #include "about_logo.h"
 #include "preview_pane.h"
@@ -9,7 +9,7 @@
 #include "gui/files/file_types.h"
 #include "gui/files/icons.h"
 #include "images.h"
-#include "watched_fifo.h"
+#include "support/watched_fifo.h"
 
 #include <cerrno>
 #include <cstdlib>

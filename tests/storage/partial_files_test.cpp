@@ -1,4 +1,4 @@
-#include "storage_test.h"
+#include "storage_fixture.h"
 
 #include "storage/partial_files.h"
 
@@ -39,7 +39,7 @@ std::string partial(pid_t pid, const std::string &rest)
 
 TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     write_file("pic.pcx", "old");
     chmod("pic.pcx", 0640);
     EXPECT_EQ(storage::write_whole_file("pic.pcx", "new bytes"), 0);
@@ -47,24 +47,24 @@ TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
     EXPECT_EQ(mode_of("pic.pcx"), 0640u);
     EXPECT_EQ(storage::write_whole_file("fresh.pcx", ""), 0);
     EXPECT_TRUE(fs::is_regular_file("fresh.pcx"));
-    EXPECT_EQ(names_in("."), (std::set<std::string>{"config.ini", "fresh.pcx", "pals", "pic.pcx"}));
+    EXPECT_EQ(names_in("."), (Names{"config.ini", "fresh.pcx", "pals", "pic.pcx"}));
 }
 
 TEST(WholeFile, WritesWhereASymbolicLinkPointsAndKeepsTheLink)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     fs::create_directory("real");
     write_file("real/config.ini", "old");
     fs::create_symlink("real/config.ini", "link.ini");
     EXPECT_EQ(storage::write_whole_file("link.ini", "new"), 0);
     EXPECT_TRUE(fs::is_symlink("link.ini"));
     EXPECT_EQ(read_file("real/config.ini"), "new");
-    EXPECT_EQ(names_in("real"), std::set<std::string>{"config.ini"});
+    EXPECT_EQ(names_in("real"), Names{"config.ini"});
 }
 
 TEST(WholeFile, AFolderThatIsNotThereIsReportedInWords)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     write_file("file", "");
     for (const char *path : {"missing/pic.pcx", "file/pic.pcx"}) {
         int error = storage::write_whole_file(path, "x");
@@ -85,12 +85,12 @@ TEST_F(FullDisk, AFailedWriteLeavesTheOldFileAsItWasAndRemovesThePartialOne)
     EXPECT_EQ(read_file("disk/pic.pcx"), old_bytes);
     error = storage::write_whole_file("disk/new.pcx", std::string(40000, 'n'));
     EXPECT_EQ(storage::write_failure(error), "the disk is full");
-    EXPECT_EQ(names_in("disk"), (std::set<std::string>{"filler", "pic.pcx"}));
+    EXPECT_EQ(names_in("disk"), (Names{"filler", "pic.pcx"}));
 }
 
 TEST(PartialFiles, EachNewPartialHasANameOfItsOwnInTheFolder)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     auto make_folder = [](const std::string &path) { return mkdir(path.c_str(), 0700) == 0 ? 0 : errno; };
     std::string first, second;
     ASSERT_EQ(storage::make_partial(".", make_folder, &first), 0);
@@ -105,7 +105,7 @@ TEST(PartialFiles, EachNewPartialHasANameOfItsOwnInTheFolder)
 
 TEST(PartialFiles, OnlyWhatEndedProcessesLeftIsRemoved)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     const pid_t ended = ended_process();
     const std::vector<std::string> abandoned = {partial(ended, "1"), partial(ended, "copy")};
     const std::vector<std::string> kept = {

@@ -1,4 +1,4 @@
-#include "storage_test.h"
+#include "storage_fixture.h"
 
 #include "storage/settings_file.h"
 
@@ -29,7 +29,7 @@ void watch(const std::string &path, const std::string &second)
 
 TEST(SettingsFile, ASaveReplacesTheFileWholeWithEveryLineInIt)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     write_file("config.ini", stored);
     watch("config.ini", "watched");
     storage::use_settings_file("./config.ini");
@@ -39,12 +39,12 @@ TEST(SettingsFile, ASaveReplacesTheFileWholeWithEveryLineInIt)
     EXPECT_EQ(read_file("config.ini"),
               "# kept as written\n[palette]\nname = pepto.ini\n\n[File-manager]\nShow-preview = 1\n");
     EXPECT_EQ(read_file("watched"), stored) << "the file was written in place";
-    EXPECT_EQ(names_in("."), (std::set<std::string>{"config.ini", "pals", "watched"}));
+    EXPECT_EQ(names_in("."), (Names{"config.ini", "pals", "watched"}));
 }
 
 TEST(SettingsFile, NothingIsWrittenWhileNothingChanged)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     write_file("config.ini", stored);
     storage::use_settings_file("./config.ini");
     const ino_t before = inode_of("config.ini");
@@ -56,7 +56,7 @@ TEST(SettingsFile, NothingIsWrittenWhileNothingChanged)
 
 TEST(SettingsFile, WhatAllegroWritesAtASwitchIsSavedWholeBeforeTheFileIsReadAgain)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     write_file("config.ini", stored);
     write_file("pals/other.ini", "[pal]\nname = Other\n");
     watch("config.ini", "watched");
@@ -72,7 +72,7 @@ TEST(SettingsFile, WhatAllegroWritesAtASwitchIsSavedWholeBeforeTheFileIsReadAgai
 
 TEST(SettingsFile, AMissingFileReadsEmptyAndIsMadeAtTheFirstSave)
 {
-    ScratchDirectory scratch;
+    RunFolder scratch;
     fs::remove("config.ini");
     storage::use_settings_file("./config.ini");
     EXPECT_STREQ(get_config_string("palette", "name", "(none)"), "(none)");
@@ -90,7 +90,7 @@ TEST_F(FullDisk, AFailedSaveKeepsTheFileWholeSaysWhyAndIsTriedAgain)
     fill_disk("disk");
     EXPECT_EQ(storage::save_settings(), "the disk is full");
     EXPECT_EQ(read_file("disk/config.ini"), stored);
-    EXPECT_EQ(names_in("disk"), (std::set<std::string>{"config.ini", "filler"}));
+    EXPECT_EQ(names_in("disk"), (Names{"config.ini", "filler"}));
 
     fs::remove("disk/filler");
     EXPECT_EQ(storage::save_settings(), "") << "the change is still to be saved";

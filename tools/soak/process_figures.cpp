@@ -1,15 +1,10 @@
 #include "process_figures.h"
 
-#include <malloc.h>
+#include "support/heap_in_use.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own allocator keeps its figures apart from malloc's.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -24,16 +19,6 @@ long status_kb(const std::string &text, const char *name)
         if (line.compare(0, std::string(name).size() + 1, std::string(name) + ":") == 0)
             return std::stol(line.substr(line.find(':') + 1));
     return 0;
-}
-
-std::size_t heap_in_use()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
 }
 
 } // namespace

@@ -16,7 +16,8 @@
 #include "cgui_input.h"
 #include "shell/palette_catalogue.h"
 #include "instance.h"
-#include "listbox.h"
+#include "support/headless_allegro.h"
+#include "support/script_steps.h"
 #include "window.h"
 
 #include <allegro.h>
@@ -61,45 +62,10 @@ void report(const std::string &phase, const char *when)
     std::fflush(stdout);
 }
 
-// Script steps. Each looks at the screen only when it is played, so that it finds things where they
-// are by then.
+// A step of the soak's own: it looks at the screen when it plays, as the shared steps do.
 void later(Steps steps)
 {
     CguiScriptCall(std::move(steps));
-}
-
-void click_on(const char *text)
-{
-    later([text] {
-        int x, y, w, h;
-        if (!CguiObjectRect(CguiFindObject(text), &x, &y, &w, &h))
-            fail(std::string("nothing called \"") + text + "\" on the screen");
-        CguiScriptClick(x + w / 2, y + h / 2);
-    });
-}
-
-// Clicks the row of the file list on the screen that shows text.
-void click_row(const char *text)
-{
-    later([text] {
-        auto is_list = [](const gui::Object &o) { return dynamic_cast<const gui::ListBox *>(&o) != nullptr; };
-        auto *list = static_cast<gui::ListBox *>(gui::find_object(is_list));
-        gui::Rect row;
-        if (list)
-            list->rows_in_view([&](int, const std::string &shown, const gui::Rect &r) {
-                if (shown == text)
-                    row = r;
-            });
-        if (row.empty())
-            fail(std::string("no row \"") + text + "\" on the screen");
-        CguiScriptClick(row.x + row.w / 2, row.y + row.h / 2);
-    });
-}
-
-void choose(const char *bar_item, const char *entry)
-{
-    click_on(bar_item);
-    click_on(entry);
 }
 
 std::string top_title()
@@ -124,25 +90,12 @@ void expect_window_count(int count)
     });
 }
 
-void close_top_window()
-{
-    later([] {
-        gui::Rect box = gui::instance()->windows.back()->close_box();
-        if (box.empty())
-            fail("the window on top has no close box");
-        CguiScriptClick(box.x + box.w / 2, box.y + box.h / 2);
-    });
-}
-
 // Drags the window on top by its title bar so that its left edge lands at x, its top at y.
-void drag_top_window(int x, int y)
+void drag_top_window_to(int x, int y)
 {
     later([x, y] {
-        gui::Rect bar = gui::instance()->windows.back()->title_bar();
-        CguiScriptMove(bar.x + 10, bar.y + bar.h / 2);
-        CguiScriptPress(1);
-        CguiScriptMove(x + 10, y + bar.h / 2);
-        CguiScriptRelease(1);
+        const gui::Rect bar = gui::instance()->windows.back()->title_bar();
+        drag_top_window(x - bar.x, y - bar.y);
     });
 }
 
@@ -184,7 +137,7 @@ void open_file_manager_aside()
 {
     choose("File", "Show file selector");
     expect_on_top("FILE MANAGER");
-    drag_top_window(300, 40);
+    drag_top_window_to(300, 40);
 }
 
 // Moves the focus down the picture rows and back up, one row per round.
@@ -361,11 +314,9 @@ void start_viewer(const Options &options)
         init_viewer();
         return;
     }
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if (!start_headless_allegro() || !make_memory_screen())
         fail("Allegro did not start");
     set_config_file("./config.ini");
-    set_color_depth(32);
-    screen = create_bitmap(800, 600);
     if (!InitCgui(0, 0, 0, &errno, atexit))
         fail("the toolkit did not start");
     load_gui_resources();
@@ -377,6 +328,7 @@ void start_viewer(const Options &options)
 int main(int argc, char **argv)
 {
     mark_stack_base(&argc);
+    on_miss(fail);
     const Options options = parse(argc, argv);
     start_viewer(options);
     set_config_string("File-manager", "Show-preview", "1");

@@ -1,35 +1,23 @@
-#include "shell_test.h"
+#include "support/shell_fixture.h"
 
-#include "preview_pane.h"
+#include "shell/preview_pane.h"
 
-#include "build.h"
-#include "instance.h"
-#include "menu.h"
-#include "window.h"
+#include "decode/palette.h"
+#include "gui/build.h"
+#include "gui/instance.h"
+#include "gui/menu.h"
+#include "gui/window.h"
 
 #include <filesystem>
-#include <malloc.h>
 #include <ostream>
 #include <utility>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own allocator keeps its figures apart from malloc's.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace fs = std::filesystem;
 
 void ShellTest::SetUp()
 {
-    start_headless_allegro();
-    scratch_ = std::make_unique<ScratchDirectory>();
-    Headless::SetUp();
-}
-
-void ShellTest::TearDown()
-{
-    Headless::TearDown();
-    scratch_.reset();
+    fs::create_directory(PALETTE_DIRECTORY);
+    BrowserTest::SetUp();
 }
 
 std::string data_file(const std::string &name)
@@ -182,34 +170,6 @@ std::vector<NamedAnswer> click_or_hot_key(const std::string &label, const std::s
 {
     return {{"a click on " + label, [label] { click_on(label.c_str()); }},
             {"the key " + hot_key, [hot_key] { CguiScriptText(hot_key.c_str()); }}};
-}
-
-void choose(const char *bar_item, const char *entry)
-{
-    click_on(bar_item);
-    CguiScriptCall([entry] { click_on(entry); });
-}
-
-void drag_top_window_aside(int dx, int dy)
-{
-    CguiScriptCall([dx, dy] {
-        const gui::Rect title = gui::instance()->windows.back()->title_bar();
-        const int x = title.x + 10, y = title.y + title.h / 2;
-        CguiScriptMove(x, y);
-        CguiScriptPress(1);
-        CguiScriptMove(x + dx / 2, y + dy / 2);
-        CguiScriptMove(x + dx, y + dy);
-        CguiScriptRelease(1);
-    });
-}
-
-std::size_t heap_in_use()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 bool text_drawn(const Box &area, const char *text, gui::Rgb ink)

@@ -2,7 +2,7 @@
 // colour depth it runs at.
 #pragma once
 
-#include "scratch_directory.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ template <typename Base = ::testing::Test>
 class DecodeTest : public Base {
 protected:
     void SetUp() override { set_color_depth(32); }
-    ScratchDirectory directory_;
+    RunFolder directory_;
 };
 
 // A test of one case at one colour depth, in a scratch directory of its own.

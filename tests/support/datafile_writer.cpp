@@ -1,6 +1,6 @@
-#include "datafile_writer.h"
+#include "support/datafile_writer.h"
 
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 
@@ -91,4 +91,9 @@ void DatafileWriter::save(const std::string &path) const
     put32(&file, F_NOPACK_MAGIC);
     put32(&file, DAT_MAGIC);
     write_file(path, file + objects());
+}
+
+void write_datafile(const std::string &path, const std::string &object_name, const Bytes &data)
+{
+    DatafileWriter().data(object_name, std::string(data.begin(), data.end())).save(path);
 }

@@ -1,4 +1,8 @@
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
+
+#include "readers/config_file.h"
+#include "decode/palette.h"
+#include "storage/settings_file.h"
 
 #include <allegro.h>
 
@@ -14,7 +18,7 @@ namespace fs = std::filesystem;
 ScratchFolder::ScratchFolder(const std::string &base)
 {
     fs::path folder = base.empty() ? fs::temp_directory_path() : fs::path(base);
-    std::string pattern = (folder / "zorpa-files-XXXXXX").string();
+    std::string pattern = (folder / "zorpa-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder in " + folder.string());
     path_ = pattern;
@@ -31,12 +35,40 @@ std::string ScratchFolder::operator/(const std::string &name) const
     return path_ + "/" + name;
 }
 
+WorkingFolder::WorkingFolder() : previous_(fs::current_path().string())
+{
+    fs::current_path(path());
+    use_config("");
+}
+
+WorkingFolder::~WorkingFolder()
+{
+    switch_config_data("", 0);
+    fs::current_path(previous_);
+}
+
+void WorkingFolder::use_config(const std::string &text)
+{
+    write_file(CONFIG_FILE, text);
+    storage::use_settings_file(CONFIG_FILE);
+}
+
+RunFolder::RunFolder()
+{
+    fs::create_directory(PALETTE_DIRECTORY);
+}
+
 void write_file(const std::string &path, const std::string &contents)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << contents;
     if (!file)
         throw std::runtime_error("cannot write " + path);
+}
+
+void write_file(const std::string &path, const Bytes &bytes)
+{
+    write_file(path, std::string(bytes.begin(), bytes.end()));
 }
 
 std::string read_file(const std::string &path)

@@ -1,23 +1,18 @@
-// What the toolkit's own further parts (the file browser) build on: the list with its scroll bar,
-// close boxes, pop-up menus, modal loops of their own, and a container emptied and refilled.
+// The list box that the file browser's lists build on: only the rows in view drawn, keys and clicks
+// that select and activate, a right click for the context menu, its scroll bar, and reloading.
 #include <allegro.h>
 
-#include <string>
+#include <algorithm>
 #include <vector>
 
-#include "build.h"
-#include "draw.h"
-#include "headless.h"
-#include "listbox.h"
-#include "loop.h"
-#include "menu.h"
-#include "window.h"
+#include "gui/build.h"
+#include "gui/draw.h"
+#include "gui/listbox.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
-class Extension : public Headless {};
-
-class List : public Extension {
+class List : public Headless {
 protected:
     static constexpr int rows = 10;
     static constexpr int row_h = 12;
@@ -27,7 +22,7 @@ protected:
     int list_id = 0;
 
     void SetUp() override {
-        Extension::SetUp();
+        Headless::SetUp();
         MkDialogue(ADAPTIVE, "Files", W_FLOATING);
         SetWindowPosition(100, 100);
         gui::ListRows of;
@@ -122,85 +117,6 @@ TEST_F(List, ReloadKeepsTheSelectionWithinFewerRows) {
     total = 0;
     list->reload();
     EXPECT_EQ(list->selection(), -1);
-}
-
-TEST_F(Extension, AWindowWithACloseBoxClosesWhenItIsClicked) {
-    static int closed = 0;
-    int win = MkDialogue(ADAPTIVE, "FILE MANAGER", W_FLOATING);
-    SetWindowPosition(100, 100);
-    AddTag(DOWNLEFT, "a window the user may close");
-    auto *w = static_cast<gui::Window *>(gui::instance()->building.get());
-    w->on_close = [win] {
-        ++closed;
-        gui::close_window(win);
-    };
-    DisplayWin();
-    gui::Rect box = w->close_box();
-    ASSERT_FALSE(box.empty());
-    EXPECT_GT(count_colour({box.x, box.y, box.w, box.h}, gui::style.text), 4);   // the cross
-    CguiScriptClick(box.x + box.w / 2, box.y + box.h / 2);
-    play();
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(CguiWindowCount(), 0);
-}
-
-TEST_F(Extension, APopUpMenuOpensAtThePointAndChoosesLikeADropDown) {
-    static std::string chosen;
-    chosen.clear();
-    MkDialogue(ADAPTIVE, "List", W_FLOATING);
-    DisplayWin();
-    gui::open_popup(300, 200, [](void *) {
-        MkMenuItem(0, "Copy file", "", [](void *) { chosen = "copy"; }, nullptr);
-        MkMenuItem(0, "Paste", "", [](void *) { chosen = "paste"; }, nullptr);
-    }, nullptr);
-    Box copy = box_of("Copy file");
-    EXPECT_GE(copy.x, 300);
-    EXPECT_GE(copy.y, 200);
-    click_on("Paste");
-    play();
-    EXPECT_EQ(chosen, "paste");
-    EXPECT_EQ(CguiMenuCount(), 0);
-}
-
-TEST_F(Extension, ARunOfItsOwnServesAModalWindowUntilDone) {
-    static bool done;
-    done = false;
-    CguiScriptCall([] {
-        MkDialogue(ADAPTIVE, "Selector", 0);
-        AddButton(DOWNLEFT, "SAVE", [](void *) { done = true; }, nullptr);
-        DisplayWin();
-        click_on("SAVE");
-        EXPECT_TRUE(gui::run_modal([] { return done; }));
-        CloseWin(nullptr);
-    });
-    play();
-    EXPECT_TRUE(done);
-    EXPECT_EQ(CguiWindowCount(), 0);
-}
-
-TEST_F(Extension, AContainerCanBeEmptiedAndFilledAgainAsThePreviewIs) {
-    MkDialogue(ADAPTIVE, "Preview", W_FLOATING);
-    SetWindowPosition(100, 100);
-    int pane_id = StartContainer(DOWNLEFT, ADAPTIVE, "", 0);
-    AddTag(DOWNLEFT, "old contents");
-    EndContainer();
-    DisplayWin();
-    auto *pane = gui::instance()->find(pane_id)->as_container();
-    pane->clear();
-    {
-        gui::TargetScope scope(pane);
-        StartContainer(LEFT, ADAPTIVE, "", W_FRAME);
-        AddTag(DOWNLEFT, "Image");
-        EndContainer();
-        AddTag(DOWNLEFT, "Image type:");
-    }
-    pane->window()->relayout();
-    gui::redraw();
-    EXPECT_EQ(CguiFindObject("old contents"), 0);
-    Box pane_box = box_of(pane_id), image = box_of("Image");
-    EXPECT_GT(image.x, pane_box.x);
-    EXPECT_GT(box_of("Image type:").y, image.bottom());
-    EXPECT_EQ(AddTag(DOWNLEFT, "stray"), -1) << "the pane stayed the container being built";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Writes Allegro datafiles for tests, object by object, in the uncompressed format Allegro reads.
-#ifndef ZORPA_TESTS_GUI_FILES_DATAFILE_WRITER_H
-#define ZORPA_TESTS_GUI_FILES_DATAFILE_WRITER_H
+#ifndef ZORPA_TESTS_SUPPORT_DATAFILE_WRITER_H
+#define ZORPA_TESTS_SUPPORT_DATAFILE_WRITER_H
+
+#include "support/scratch_folder.h"
 
 #include <string>
 #include <vector>
@@ -28,5 +30,8 @@ private:
     std::string objects() const;  // the count, then each object
     std::vector<Object> objects_;
 };
+
+// Writes a datafile holding one data object under the given name.
+void write_datafile(const std::string &path, const std::string &object_name, const Bytes &data);
 
 #endif

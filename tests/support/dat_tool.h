@@ -1,7 +1,7 @@
 // Datafiles made by Allegro's own dat tool, the way a user makes fonts.dat or tukicons.dat: from
 // source files made here, one object each, grabbed as the type asked for.
-#ifndef ZORPA_TESTS_GUI_FILES_DAT_TOOL_H
-#define ZORPA_TESTS_GUI_FILES_DAT_TOOL_H
+#ifndef ZORPA_TESTS_SUPPORT_DAT_TOOL_H
+#define ZORPA_TESTS_SUPPORT_DAT_TOOL_H
 
 #include <string>
 #include <vector>

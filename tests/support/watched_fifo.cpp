@@ -1,4 +1,4 @@
-#include "watched_fifo.h"
+#include "support/watched_fifo.h"
 
 #include <chrono>
 #include <fcntl.h>

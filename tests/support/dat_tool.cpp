@@ -1,4 +1,6 @@
-#include "dat_tool.h"
+#include "support/dat_tool.h"
+
+#include "support/scratch_folder.h"
 
 #include <allegro.h>
 #include <sys/stat.h>
@@ -6,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 const std::vector<std::string> dat_source_kinds = {"image8",     "image24", "image32", "mono-font",
@@ -15,39 +15,6 @@ const std::vector<std::string> dat_source_kinds = {"image8",     "image24", "ima
                                                    "midi",        "bytes",     "folder"};
 
 namespace {
-
-// The tool's own files, so that it serves the suites of the toolkit and of the viewer alike.
-void write_bytes(const std::string &path, const std::string &bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    if (!file)
-        throw std::runtime_error("cannot write " + path);
-}
-
-std::string read_text(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct SourceFolder {
-    SourceFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorpa-dat-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a folder for dat's sources");
-        path = pattern;
-    }
-    ~SourceFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
 
 std::string big_endian(unsigned long value, int bytes)
 {
@@ -148,12 +115,12 @@ std::string make_source(const std::string &folder, const std::string &name, cons
     } else if (kind == "folder") {
         std::filesystem::create_directory(base);
         save_image(base + "/picture.pcx", pattern(8));
-        write_bytes(base + "/notes.bin", "a nested datafile");
+        write_file(base + "/notes.bin", "a nested datafile");
         return name;
     } else {
         throw std::runtime_error("no source of kind " + kind);
     }
-    write_bytes(folder + "/" + file, bytes);
+    write_file(folder + "/" + file, bytes);
     return file;
 }
 
@@ -169,22 +136,22 @@ void run_dat(const std::string &folder, const std::string &arguments)
 {
     const std::string command = "cd " + quoted(folder) + " && " + ZORPA_DAT_TOOL + " " + arguments + " >dat.log 2>&1";
     if (std::system(command.c_str()) != 0)
-        throw std::runtime_error("dat failed: " + arguments + "\n" + read_text(folder + "/dat.log"));
+        throw std::runtime_error("dat failed: " + arguments + "\n" + read_file(folder + "/dat.log"));
 }
 
 }  // namespace
 
 void make_with_dat(const std::string &path, const std::vector<DatObject> &objects, int compression)
 {
-    SourceFolder sources;
+    ScratchFolder sources;
     const std::string datafile = std::filesystem::absolute(path).string();  // dat runs in the sources' folder
     const std::string common = "-n0 -c" + std::to_string(compression) + " " + quoted(datafile);
     std::remove(datafile.c_str());
     for (const DatObject &object : objects) {
-        const std::string file = make_source(sources.path, object.name, object.source);
+        const std::string file = make_source(sources.path(), object.name, object.source);
         const std::string type = object.type == "FILE" ? "-r" : "-t " + object.type;
-        run_dat(sources.path, "-a -k " + common + " " + type + " " + object.options + " " + quoted(file));
+        run_dat(sources.path(), "-a -k " + common + " " + type + " " + object.options + " " + quoted(file));
         if (file != object.name)
-            run_dat(sources.path, common + " " + quoted(file) + " NAME=" + quoted(object.name));
+            run_dat(sources.path(), common + " " + quoted(file) + " NAME=" + quoted(object.name));
     }
 }

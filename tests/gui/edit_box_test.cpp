@@ -1,69 +1,24 @@
-// Buttons, edit boxes, tags' hot keys, tool tips and Refresh.
+// Edit boxes: editing the caller's buffer in place, Esc, their size, and the hot key of the tag before
+// one.
 #include <allegro.h>
 
 #include <cstring>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
 int pressed;
-void *pressed_data;
 
-void press(void *data) {
-    ++pressed;
-    pressed_data = data;
-}
+void press(void *) { ++pressed; }
 
-class Objects : public Headless {
+class EditBoxes : public Headless {
 protected:
     void SetUp() override {
         Headless::SetUp();
         pressed = 0;
-        pressed_data = nullptr;
     }
-};
 
-TEST_F(Objects, AButtonCallsBackOnAReleaseOverItOnly) {
-    int data = 7;
-    MkDialogue(ADAPTIVE, "Buttons", W_FLOATING);
-    SetWindowPosition(100, 100);
-    int id = AddButton(DOWNLEFT, "~Push", press, &data);
-    AddButton(RIGHT, "Other", nullptr, nullptr);
-    DisplayWin();
-    Box b = box_of(id);
-    CguiScriptClick(b.cx(), b.cy());
-    // Pressed, then dragged off before the release: no press.
-    CguiScriptMove(b.cx(), b.cy());
-    CguiScriptPress(1);
-    CguiScriptMove(b.x - 30, b.y - 30);
-    CguiScriptRelease(1);
-    CguiScriptKey(KEY_P, 'p');   // its hot key
-    CguiScriptMove(b.cx(), b.cy());   // the right button does not press it
-    CguiScriptPress(2);
-    CguiScriptRelease(2);
-    play();
-    EXPECT_EQ(pressed, 2);
-    EXPECT_EQ(pressed_data, &data);
-}
-
-TEST_F(Objects, AButtonLooksPressedWhileHeld) {
-    MkDialogue(ADAPTIVE, "Held", W_FLOATING);
-    SetWindowPosition(100, 100);
-    int id = AddButton(DOWNLEFT, "Hold", press, nullptr);
-    DisplayWin();
-    Box b = box_of(id);
-    EXPECT_TRUE(has_colour(b.x + 1, b.y + 1, gui::style.light));   // raised: lit from the top-left
-    CguiScriptMove(b.cx(), b.cy());
-    CguiScriptPress(1);
-    CguiScriptCall([b] { EXPECT_TRUE(has_colour(b.x + 1, b.y + 1, gui::style.shadow)); });
-    CguiScriptRelease(1);
-    play();
-    EXPECT_TRUE(has_colour(b.x + 1, b.y + 1, gui::style.light));
-}
-
-class EditBoxes : public Objects {
-protected:
     char buffer[13];
 
     int edit_box(const char *text) {
@@ -145,7 +100,7 @@ TEST_F(EditBoxes, TellWhetherABufferIsStillInUse) {
     EXPECT_EQ(IsEditBufferInUse(buffer), 0);
 }
 
-TEST_F(Objects, ATagsHotKeyMovesTheFocusToTheNextObject) {
+TEST_F(EditBoxes, ATagsHotKeyMovesTheFocusToTheNextObject) {
     char name[9] = "";
     MkDialogue(ADAPTIVE, "Tags", W_FLOATING);
     AddButton(DOWNLEFT, "First", press, nullptr);
@@ -156,44 +111,6 @@ TEST_F(Objects, ATagsHotKeyMovesTheFocusToTheNextObject) {
     CguiScriptText("zorpa");
     play();
     EXPECT_STREQ(name, "zorpa");
-}
-
-TEST_F(Objects, AToolTipShowsOnceThePointerHasRested) {
-    MkDialogue(ADAPTIVE, "Tips", W_FLOATING);
-    SetWindowPosition(100, 100);
-    int id = AddButton(DOWNLEFT, "Save", press, nullptr);
-    EXPECT_EQ(ToolTipText(id, "Closes window and saves settings"), 1);
-    EXPECT_EQ(ToolTipText(9999, "nothing"), 0);
-    DisplayWin();
-    Box b = box_of(id);
-    Box below{b.x - 50, b.bottom(), 400, 60};
-    int steps = static_cast<int>(gui::style.tooltip_delay_ms / gui::style.script_step_ms);
-    CguiScriptMove(b.cx(), b.cy());
-    CguiScriptWait(steps / 2);
-    CguiScriptCall([below] { EXPECT_EQ(count_colour(below, gui::style.tooltip), 0); });
-    CguiScriptWait(steps);
-    CguiScriptCall([below] { EXPECT_GT(count_colour(below, gui::style.tooltip), 500); });
-    CguiScriptMove(600, 500);
-    CguiScriptWait(2);
-    play();
-    EXPECT_EQ(count_colour(below, gui::style.tooltip), 0);
-}
-
-TEST_F(Objects, RefreshShowsTheImageRegisteredAfterTheTagWasShown) {
-    MkDialogue(ADAPTIVE, "Pane", W_FLOATING);
-    SetWindowPosition(100, 100);
-    int tag = AddTag(DOWNLEFT, "#preview");
-    DisplayWin();
-    EXPECT_EQ(box_of(tag).w, 0);
-    BITMAP *picture = create_bitmap(32, 20);
-    clear_to_color(picture, makecol(0, 255, 0));
-    ASSERT_EQ(RegisterImage(picture, "preview", IMAGE_BMP, tag), 1);
-    Refresh(tag);
-    Box b = box_of(tag);
-    EXPECT_EQ(b.w, 32);
-    EXPECT_EQ(count_colour(b, {0, 255, 0}), 32 * 20);
-    DeInitCgui();
-    destroy_bitmap(picture);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The requester: buttons from its text, answered by mouse or hot key, nothing else closes it.
 #include <allegro.h>
 
-#include "headless.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ void ask(const char *title, const char *text, const std::function<void()> &steps
 }
 
 TEST_F(Requester, AnsweredByMouseWithTheButtonsNumber) {
-    ask("Really quit?", "|~Yes |~No", [] { CguiScriptCall([] { click_on("~No"); }); });
+    ask("Really quit?", "|~Yes |~No", [] { click_on("~No"); });
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(CguiWindowCount(), 0);
-    ask("Really quit?", "|~Yes |~No", [] { CguiScriptCall([] { click_on("~Yes "); }); });
+    ask("Really quit?", "|~Yes |~No", [] { click_on("~Yes "); });
     EXPECT_EQ(answer, 0);
 }
 
@@ -77,7 +77,7 @@ TEST_F(Requester, ItIsModalOverTheWindowsBeneath) {
     DisplayWin();
     CguiScriptMove(600, 400);   // the requester opens away from the button
     ask("Sure?", "Go on?|~Yes|~No", [] {
-        CguiScriptCall([] { click_on("Beneath"); });
+        click_on("Beneath");
         CguiScriptKey(KEY_Y, 'y');
     });
     EXPECT_EQ(pressed, 0);

@@ -1,4 +1,4 @@
-#include "private_mounts.h"
+#include "support/private_mounts.h"
 
 #include <cerrno>
 #include <cstring>

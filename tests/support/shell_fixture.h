@@ -1,25 +1,20 @@
-// Test fixture for the viewer shell: the headless toolkit run of each test inside a scratch working
-// directory of its own (with ./pals/ and ./config.ini), and ways to read what the windows show.
-#pragma once
+// Test fixture for the viewer shell: the file browser's fixture, its working folder laid out as the
+// viewer's run folder (./pals/ and ./config.ini), and ways to read what the windows show.
+#ifndef ZORPA_TESTS_SUPPORT_SHELL_FIXTURE_H
+#define ZORPA_TESTS_SUPPORT_SHELL_FIXTURE_H
 
-#include "headless.h"
-#include "scratch_directory.h"
+#include "support/browser_fixture.h"
+#include "support/heap_in_use.h"
 
 #include <allegro.h>
-#include <cstddef>
 #include <functional>
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <vector>
 
-class ShellTest : public Headless {
+class ShellTest : public BrowserTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-private:
-    std::unique_ptr<ScratchDirectory> scratch_;
 };
 
 // The path of a file of the repository's data folder, and a copy of it in the working directory.
@@ -71,19 +66,11 @@ struct NamedAnswer {
 };
 std::vector<NamedAnswer> click_or_hot_key(const std::string &label, const std::string &hot_key);
 
-// Steps that open the menu bar item and then choose the entry in its drop-down.
-void choose(const char *bar_item, const char *entry);
-
-// Bytes the process has allocated and not released.
-std::size_t heap_in_use();
-
-// A window opens centred on the pointer, so over the main panel's menus: steps that drag the window on
-// top aside by dx, dy, as the user does.
-void drag_top_window_aside(int dx = 200, int dy = 300);
-
 // True when text is drawn in ink somewhere inside area of the screen.
 bool text_drawn(const Box &area, const char *text, gui::Rgb ink);
 // True when the screen shows bitmap with its top-left corner at x, y.
 bool screen_shows(const BITMAP *bitmap, int x, int y);
 // True when the two bitmaps have the same size and pixels (compared as red, green and blue).
 bool same_pixels(const BITMAP *a, const BITMAP *b);
+
+#endif
