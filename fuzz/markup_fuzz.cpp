@@ -1,10 +1,10 @@
 // Arbitrary text as label markup: parsing, measuring and drawing must not crash, a label of UTF-8
 // text must keep its characters whole, it must draw nothing outside the size it measures, and a tag
 // showing the text must take that size.
-#include "cgui.h"
-#include "cgui_input.h"
+#include "gui/cgui.h"
+#include "gui/cgui_input.h"
 #include "fuzz_support.h"
-#include "markup.h"
+#include "gui/markup.h"
 #include "support/headless_allegro.h"
 
 #include <allegro.h>

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cgui.h"
+#include "gui/cgui.h"
 
 namespace {
 

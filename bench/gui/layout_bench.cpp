@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cgui.h"
+#include "gui/cgui.h"
 #include "support/headless_allegro.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "cgui.h"
-#include "cgui_input.h"
-#include "draw.h"
-#include "instance.h"
+#include "gui/cgui.h"
+#include "gui/cgui_input.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
 #include "support/headless_allegro.h"
 #include "support/scratch_folder.h"
-#include "window.h"
+#include "gui/window.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
-#include "build.h"
+#include "gui/build.h"
 
-#include "window.h"
+#include "gui/window.h"
 
 namespace gui {
 

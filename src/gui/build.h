@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "object.h"
+#include "gui/object.h"
 
 namespace gui {
 
@@ -49,7 +49,7 @@ private:
 
 }  // namespace gui
 
-#include "instance.h"
+#include "gui/instance.h"
 
 namespace gui {
 

@@ -1,13 +1,13 @@
 #include <allegro.h>
 
-#include "build.h"
-#include "cgui.h"
-#include "draw.h"
-#include "instance.h"
-#include "loop.h"
-#include "style.h"
-#include "widgets.h"
-#include "window.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
+#include "gui/loop.h"
+#include "gui/style.h"
+#include "gui/widgets.h"
+#include "gui/window.h"
 
 namespace gui {
 

@@ -137,6 +137,6 @@ int Req(const char *title, const char *text);
 #endif
 
 /* The file browser: FileManager, FileSelect, RegisterFileType, ReplaceFileBrowserIcons. */
-#include "files/file_browser.h"
+#include "gui/files/file_browser.h"
 
 #endif

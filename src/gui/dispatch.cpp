@@ -1,16 +1,16 @@
-#include "dispatch.h"
+#include "gui/dispatch.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "input.h"
-#include "instance.h"
-#include "menu.h"
-#include "style.h"
-#include "tooltip.h"
-#include "window.h"
+#include "gui/input.h"
+#include "gui/instance.h"
+#include "gui/menu.h"
+#include "gui/style.h"
+#include "gui/tooltip.h"
+#include "gui/window.h"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 #ifndef ZORPA_GUI_DISPATCH_H
 #define ZORPA_GUI_DISPATCH_H
 
-#include "events.h"
+#include "gui/events.h"
 
 namespace gui {
 

@@ -1,13 +1,13 @@
-#include "draw.h"
-#include "trace.h"
+#include "gui/draw.h"
+#include "gui/trace.h"
 
 #include <allegro.h>
 
-#include "instance.h"
-#include "menu.h"
-#include "style.h"
-#include "tooltip.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/menu.h"
+#include "gui/style.h"
+#include "gui/tooltip.h"
+#include "gui/window.h"
 
 namespace gui {
 

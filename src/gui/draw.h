@@ -2,7 +2,7 @@
 #ifndef ZORPA_GUI_DRAW_H
 #define ZORPA_GUI_DRAW_H
 
-#include "geometry.h"
+#include "gui/geometry.h"
 
 struct BITMAP;
 

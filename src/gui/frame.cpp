@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "build.h"
-#include "cgui.h"
-#include "draw.h"
-#include "object.h"
-#include "style.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/object.h"
+#include "gui/style.h"
 
 namespace gui {
 

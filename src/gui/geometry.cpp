@@ -1,4 +1,4 @@
-#include "geometry.h"
+#include "gui/geometry.h"
 
 #include <algorithm>
 

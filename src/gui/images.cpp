@@ -1,11 +1,11 @@
-#include "images.h"
+#include "gui/images.h"
 
 #include <allegro.h>
 
-#include "cgui.h"
+#include "gui/cgui.h"
 #include "readers/image_file.h"
-#include "instance.h"
-#include "object.h"
+#include "gui/instance.h"
+#include "gui/object.h"
 
 namespace gui {
 

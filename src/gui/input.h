@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "events.h"
+#include "gui/events.h"
 
 namespace gui {
 

@@ -6,9 +6,9 @@
 
 #include <mutex>
 
-#include "cgui_input.h"
-#include "input.h"
-#include "style.h"
+#include "gui/cgui_input.h"
+#include "gui/input.h"
+#include "gui/style.h"
 
 namespace gui {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <deque>
 
-#include "cgui_input.h"
-#include "input.h"
-#include "style.h"
+#include "gui/cgui_input.h"
+#include "gui/input.h"
+#include "gui/style.h"
 
 namespace gui {
 

@@ -1,9 +1,9 @@
-#include "instance.h"
+#include "gui/instance.h"
 
 #include <allegro.h>
 
-#include "menu.h"
-#include "window.h"
+#include "gui/menu.h"
+#include "gui/window.h"
 
 namespace gui {
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "geometry.h"
-#include "images.h"
+#include "gui/geometry.h"
+#include "gui/images.h"
 
 struct BITMAP;
 

@@ -11,10 +11,10 @@
 // How much room each child container gets is told in object.h.
 #include <algorithm>
 
-#include "cgui.h"
-#include "listbox.h"
-#include "object.h"
-#include "style.h"
+#include "gui/cgui.h"
+#include "gui/listbox.h"
+#include "gui/object.h"
+#include "gui/style.h"
 
 namespace gui {
 

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "cgui.h"
-#include "draw.h"
-#include "files/browser_run.h"
-#include "input.h"
-#include "instance.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/files/browser_run.h"
+#include "gui/input.h"
+#include "gui/instance.h"
 #include "readers/config_file.h"
 #include "storage/settings_file.h"
-#include "trace.h"
+#include "gui/trace.h"
 
 namespace gui {
 

@@ -1,13 +1,13 @@
-#include "listbox.h"
+#include "gui/listbox.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 
-#include "cgui.h"
-#include "draw.h"
-#include "style.h"
-#include "window.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/style.h"
+#include "gui/window.h"
 
 namespace gui {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "object.h"
+#include "gui/object.h"
 
 namespace gui {
 

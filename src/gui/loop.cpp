@@ -5,16 +5,16 @@
 // ProcessEvents for the new run. That call does not start a loop on top of the dead run's stack: it
 // throws RestartLoop, which unwinds everything up to the outermost ProcessEvents, and that one goes on
 // serving the new run. So a thousand restarts in a row use the stack that one does.
-#include "loop.h"
+#include "gui/loop.h"
 
 #include <vector>
 
-#include "cgui.h"
-#include "dispatch.h"
-#include "draw.h"
-#include "input.h"
-#include "instance.h"
-#include "tooltip.h"
+#include "gui/cgui.h"
+#include "gui/dispatch.h"
+#include "gui/draw.h"
+#include "gui/input.h"
+#include "gui/instance.h"
+#include "gui/tooltip.h"
 
 namespace gui {
 

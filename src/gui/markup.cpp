@@ -1,4 +1,4 @@
-#include "markup.h"
+#include "gui/markup.h"
 
 #include <allegro.h>
 
@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "events.h"
-#include "images.h"
-#include "style.h"
+#include "gui/events.h"
+#include "gui/images.h"
+#include "gui/style.h"
 
 namespace gui {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
+#include "gui/geometry.h"
 
 struct BITMAP;
 

@@ -1,16 +1,16 @@
-#include "menu.h"
+#include "gui/menu.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 
-#include "build.h"
-#include "cgui.h"
-#include "draw.h"
-#include "instance.h"
-#include "loop.h"
-#include "style.h"
-#include "window.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
+#include "gui/loop.h"
+#include "gui/style.h"
+#include "gui/window.h"
 
 namespace gui {
 

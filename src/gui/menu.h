@@ -3,9 +3,9 @@
 #ifndef ZORPA_GUI_MENU_H
 #define ZORPA_GUI_MENU_H
 
-#include "markup.h"
-#include "object.h"
-#include "widgets.h"
+#include "gui/markup.h"
+#include "gui/object.h"
+#include "gui/widgets.h"
 
 namespace gui {
 

@@ -1,15 +1,15 @@
-#include "object.h"
+#include "gui/object.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 
-#include "cgui.h"
-#include "draw.h"
-#include "instance.h"
-#include "listbox.h"
-#include "style.h"
-#include "window.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
+#include "gui/listbox.h"
+#include "gui/style.h"
+#include "gui/window.h"
 
 namespace gui {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "events.h"
-#include "geometry.h"
-#include "images.h"
+#include "gui/events.h"
+#include "gui/geometry.h"
+#include "gui/images.h"
 
 struct BITMAP;
 

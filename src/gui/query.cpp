@@ -1,8 +1,8 @@
 // The queries of cgui_input.h.
-#include "cgui_input.h"
-#include "instance.h"
-#include "menu.h"
-#include "window.h"
+#include "gui/cgui_input.h"
+#include "gui/instance.h"
+#include "gui/menu.h"
+#include "gui/window.h"
 
 using namespace gui;
 

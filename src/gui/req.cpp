@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "build.h"
-#include "cgui.h"
-#include "instance.h"
-#include "loop.h"
-#include "window.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/instance.h"
+#include "gui/loop.h"
+#include "gui/window.h"
 
 namespace gui {
 

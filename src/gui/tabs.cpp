@@ -1,15 +1,15 @@
-#include "tabs.h"
+#include "gui/tabs.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 
-#include "build.h"
-#include "cgui.h"
-#include "draw.h"
-#include "instance.h"
-#include "style.h"
-#include "window.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
+#include "gui/style.h"
+#include "gui/window.h"
 
 namespace gui {
 

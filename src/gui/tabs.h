@@ -2,8 +2,8 @@
 #ifndef ZORPA_GUI_TABS_H
 #define ZORPA_GUI_TABS_H
 
-#include "markup.h"
-#include "object.h"
+#include "gui/markup.h"
+#include "gui/object.h"
 
 namespace gui {
 

@@ -1,11 +1,11 @@
 #include <allegro.h>
 #include <algorithm>
 
-#include "build.h"
-#include "cgui.h"
-#include "style.h"
-#include "widgets.h"
-#include "window.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/style.h"
+#include "gui/widgets.h"
+#include "gui/window.h"
 
 namespace gui {
 

@@ -1,14 +1,14 @@
-#include "tooltip.h"
+#include "gui/tooltip.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 
-#include "cgui.h"
-#include "input.h"
-#include "instance.h"
-#include "object.h"
-#include "style.h"
+#include "gui/cgui.h"
+#include "gui/input.h"
+#include "gui/instance.h"
+#include "gui/object.h"
+#include "gui/style.h"
 
 namespace gui {
 

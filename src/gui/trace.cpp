@@ -1,14 +1,14 @@
-#include "trace.h"
+#include "gui/trace.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "instance.h"
-#include "listbox.h"
-#include "menu.h"
-#include "widgets.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/listbox.h"
+#include "gui/menu.h"
+#include "gui/widgets.h"
+#include "gui/window.h"
 
 namespace gui {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "markup.h"
-#include "object.h"
+#include "gui/markup.h"
+#include "gui/object.h"
 
 namespace gui {
 

@@ -1,16 +1,16 @@
-#include "window.h"
+#include "gui/window.h"
 
 #include <allegro.h>
 
 #include <algorithm>
 
-#include "build.h"
-#include "cgui.h"
-#include "draw.h"
-#include "input.h"
-#include "instance.h"
-#include "menu.h"
-#include "style.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
+#include "gui/input.h"
+#include "gui/instance.h"
+#include "gui/menu.h"
+#include "gui/style.h"
 
 namespace gui {
 

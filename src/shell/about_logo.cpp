@@ -1,6 +1,6 @@
-#include "about_logo.h"
+#include "shell/about_logo.h"
 
-#include "startup.h"
+#include "shell/startup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "config_panel.h"
+#include "shell/config_panel.h"
 
-#include "cgui.h"
+#include "gui/cgui.h"
 #include "shell/palette_catalogue.h"
 #include "storage/settings_file.h"
 

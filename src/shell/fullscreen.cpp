@@ -1,9 +1,9 @@
-#include "fullscreen.h"
+#include "shell/fullscreen.h"
 
-#include "cgui.h"
-#include "main_panel.h"
-#include "preview_pane.h"
-#include "startup.h"
+#include "gui/cgui.h"
+#include "shell/main_panel.h"
+#include "shell/preview_pane.h"
+#include "shell/startup.h"
 
 #include <allegro.h>
 

@@ -1,6 +1,6 @@
-#include "main_panel.h"
-#include "platform.h"
-#include "startup.h"
+#include "shell/main_panel.h"
+#include "shell/platform.h"
+#include "shell/startup.h"
 #include "storage/settings_file.h"
 
 #include <allegro.h>

@@ -1,8 +1,8 @@
-#include "main_panel.h"
+#include "shell/main_panel.h"
 
-#include "about_logo.h"
-#include "cgui.h"
-#include "config_panel.h"
+#include "shell/about_logo.h"
+#include "gui/cgui.h"
+#include "shell/config_panel.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "shell/palette_catalogue.h"
 
-#include "cgui.h"
+#include "gui/cgui.h"
 #include "decode/palette_file.h"
 
 #include <allegro.h>

@@ -1,6 +1,6 @@
-#include "picture_store.h"
+#include "shell/picture_store.h"
 
-#include "cgui.h"
+#include "gui/cgui.h"
 
 #include <algorithm>
 #include <vector>

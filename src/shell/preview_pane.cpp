@@ -1,10 +1,10 @@
-#include "preview_pane.h"
+#include "shell/preview_pane.h"
 
-#include "cgui.h"
-#include "fullscreen.h"
+#include "gui/cgui.h"
+#include "shell/fullscreen.h"
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
-#include "picture_store.h"
+#include "shell/picture_store.h"
 #include "storage/memory_file.h"
 #include "storage/partial_files.h"
 

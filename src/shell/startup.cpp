@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "cgui.h"
+#include "gui/cgui.h"
 #include "readers/datafile_check.h"
 #include "shell/palette_catalogue.h"
-#include "preview_pane.h"
+#include "shell/preview_pane.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "support/headless_fixture.h"
-#include "events.h"
-#include "markup.h"
+#include "gui/events.h"
+#include "gui/markup.h"
 
 namespace {
 

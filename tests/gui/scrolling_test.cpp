@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "build.h"
+#include "gui/build.h"
 #include "support/headless_fixture.h"
-#include "instance.h"
-#include "object.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/object.h"
+#include "gui/window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "gui/files/clipboard.h"
 #include "gui/files/file_types.h"
 #include "gui/files/icons.h"
-#include "images.h"
+#include "gui/images.h"
 
 namespace {
 

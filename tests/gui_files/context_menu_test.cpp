@@ -6,7 +6,7 @@
 
 #include "gui/files/clipboard.h"
 #include "gui/files/label_text.h"
-#include "instance.h"
+#include "gui/instance.h"
 
 namespace {
 

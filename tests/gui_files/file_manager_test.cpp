@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "gui/files/file_types.h"
-#include "draw.h"
-#include "instance.h"
-#include "window.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
+#include "gui/window.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "gui/files/clipboard.h"
-#include "instance.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/window.h"
 
 namespace {
 

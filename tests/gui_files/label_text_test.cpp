@@ -1,6 +1,6 @@
 #include "gui/files/label_text.h"
 
-#include "markup.h"
+#include "gui/markup.h"
 
 #include <gtest/gtest.h>
 

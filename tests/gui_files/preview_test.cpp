@@ -6,10 +6,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "images.h"
-#include "instance.h"
+#include "gui/images.h"
+#include "gui/instance.h"
 #include "support/watched_fifo.h"
-#include "window.h"
+#include "gui/window.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "draw.h"
-#include "instance.h"
-#include "style.h"
+#include "gui/draw.h"
+#include "gui/instance.h"
+#include "gui/style.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // entries its own scan added.
 #include "support/shell_fixture.h"
 
-#include "config_panel.h"
+#include "shell/config_panel.h"
 #include "readers/config_file.h"
 #include "shell/palette_catalogue.h"
 #include "storage/settings_file.h"
-#include "instance.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/window.h"
 
 #include <filesystem>
 #include <functional>

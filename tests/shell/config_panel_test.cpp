@@ -3,16 +3,16 @@
 
 #include "support/private_mounts.h"
 
-#include "config_panel.h"
-#include "main_panel.h"
+#include "shell/config_panel.h"
+#include "shell/main_panel.h"
 
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
 #include "shell/palette_catalogue.h"
-#include "instance.h"
+#include "gui/instance.h"
 #include "storage/settings_file.h"
-#include "widgets.h"
-#include "window.h"
+#include "gui/widgets.h"
+#include "gui/window.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,15 +1,15 @@
 // The main panel, its drop-downs, the file managers and About windows it opens, and Quit.
 #include "support/shell_fixture.h"
 
-#include "about_logo.h"
+#include "shell/about_logo.h"
 #include "support/dat_tool.h"
 #include "support/datafile_writer.h"
-#include "main_panel.h"
-#include "startup.h"
+#include "shell/main_panel.h"
+#include "shell/startup.h"
 
-#include "instance.h"
-#include "menu.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/menu.h"
+#include "gui/window.h"
 
 #include <algorithm>
 #include <cerrno>

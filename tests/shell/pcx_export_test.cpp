@@ -3,7 +3,7 @@
 
 #include "support/private_mounts.h"
 
-#include "preview_pane.h"
+#include "shell/preview_pane.h"
 
 #include <filesystem>
 #include <set>

@@ -2,16 +2,16 @@
 // decoded pictures it keeps.
 #include "support/shell_fixture.h"
 
-#include "picture_store.h"
-#include "preview_pane.h"
-#include "startup.h"
+#include "shell/picture_store.h"
+#include "shell/preview_pane.h"
+#include "shell/startup.h"
 
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
-#include "instance.h"
+#include "gui/instance.h"
 #include "support/datafile_writer.h"
 #include "support/watched_fifo.h"
-#include "window.h"
+#include "gui/window.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,13 +2,13 @@
 // the About window's datafile and the picture file type, also after the toolkit was started again.
 #include "support/shell_fixture.h"
 
-#include "about_logo.h"
-#include "preview_pane.h"
-#include "startup.h"
+#include "shell/about_logo.h"
+#include "shell/preview_pane.h"
+#include "shell/startup.h"
 
 #include "gui/files/file_types.h"
 #include "gui/files/icons.h"
-#include "images.h"
+#include "gui/images.h"
 #include "support/watched_fifo.h"
 
 #include <cerrno>

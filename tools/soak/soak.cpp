@@ -6,19 +6,19 @@
 // Runs in a working folder laid out as the viewer's (./pals/, ./fonts.dat, ...) whose pictures are
 // named "0-*.qel", so that their rows follow one another in the file list (run_soak.sh makes one).
 // Without --headless it needs an X display: the full-screen views set real screen modes.
-#include "fullscreen.h"
-#include "main_panel.h"
-#include "platform.h"
+#include "shell/fullscreen.h"
+#include "shell/main_panel.h"
+#include "shell/platform.h"
 #include "process_figures.h"
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "cgui.h"
-#include "cgui_input.h"
+#include "gui/cgui.h"
+#include "gui/cgui_input.h"
 #include "shell/palette_catalogue.h"
-#include "instance.h"
+#include "gui/instance.h"
 #include "support/headless_allegro.h"
 #include "support/script_steps.h"
-#include "window.h"
+#include "gui/window.h"
 
 #include <allegro.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cgui.h"
+#include "gui/cgui.h"
 #include "gui/files/clipboard.h"
 #include "gui/files/display_name.h"
 #include "gui/files/file_types.h"
@@ -12,7 +12,7 @@
 #include "gui/files/label_text.h"
 #include "gui/files/paste_progress.h"
 #include "gui/files/properties.h"
-#include "menu.h"
+#include "gui/menu.h"
 
 namespace gui::files {
 

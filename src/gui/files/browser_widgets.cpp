@@ -2,8 +2,8 @@
 
 #include <allegro.h>
 
-#include "draw.h"
-#include "style.h"
+#include "gui/draw.h"
+#include "gui/style.h"
 
 namespace gui::files {
 

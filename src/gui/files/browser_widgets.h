@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "object.h"
-#include "widgets.h"
+#include "gui/object.h"
+#include "gui/widgets.h"
 
 namespace gui::files {
 

@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "build.h"
-#include "cgui.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
 #include "gui/files/file_browser.h"
 #include "gui/files/file_types.h"
 #include "gui/files/file_view.h"
-#include "instance.h"
+#include "gui/instance.h"
 #include "storage/settings_file.h"
-#include "window.h"
+#include "gui/window.h"
 
 namespace gui::files {
 

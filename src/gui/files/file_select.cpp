@@ -13,16 +13,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "build.h"
-#include "cgui.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
 #include "gui/files/browser_widgets.h"
 #include "gui/files/file_browser.h"
 #include "gui/files/file_view.h"
 #include "gui/files/label_text.h"
-#include "instance.h"
-#include "loop.h"
+#include "gui/instance.h"
+#include "gui/loop.h"
 #include "storage/settings_file.h"
-#include "window.h"
+#include "gui/window.h"
 
 namespace gui::files {
 

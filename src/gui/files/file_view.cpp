@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "build.h"
-#include "cgui.h"
-#include "draw.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
 #include "gui/files/browser_actions.h"
 #include "gui/files/browser_widgets.h"
 #include "gui/files/display_name.h"
 #include "gui/files/file_types.h"
 #include "gui/files/preview.h"
 #include "gui/files/properties.h"
-#include "instance.h"
-#include "listbox.h"
-#include "style.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/listbox.h"
+#include "gui/style.h"
+#include "gui/window.h"
 
 namespace gui::files {
 

@@ -12,7 +12,7 @@
 
 #include "gui/files/listing.h"
 #include "gui/files/location.h"
-#include "object.h"
+#include "gui/object.h"
 
 namespace gui {
 class ListBox;

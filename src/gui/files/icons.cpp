@@ -5,8 +5,8 @@
 
 #include <allegro.h>
 
-#include "cgui.h"
-#include "instance.h"
+#include "gui/cgui.h"
+#include "gui/instance.h"
 
 #include <map>
 

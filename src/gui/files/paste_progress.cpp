@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "build.h"
-#include "cgui.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
 #include "gui/files/browser_widgets.h"
 #include "gui/files/properties.h"
-#include "instance.h"
-#include "loop.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/loop.h"
+#include "gui/window.h"
 
 namespace gui::files {
 

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "build.h"
-#include "cgui.h"
-#include "draw.h"
+#include "gui/build.h"
+#include "gui/cgui.h"
+#include "gui/draw.h"
 #include "gui/files/file_types.h"
 #include "readers/image_file.h"
 #include "gui/files/label_text.h"
 #include "gui/files/properties.h"
-#include "instance.h"
-#include "style.h"
-#include "window.h"
+#include "gui/instance.h"
+#include "gui/style.h"
+#include "gui/window.h"
 
 namespace gui::files {
 

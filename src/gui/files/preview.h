@@ -2,7 +2,7 @@
 #ifndef ZORPA_GUI_FILES_PREVIEW_H
 #define ZORPA_GUI_FILES_PREVIEW_H
 
-#include "geometry.h"
+#include "gui/geometry.h"
 #include "gui/files/entry.h"
 #include "gui/files/location.h"
 
