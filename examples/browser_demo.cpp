@@ -23,20 +23,14 @@ void viewer(void *, char *path)
     say("viewer", path);
 }
 
-void handler(void *, char *path)
-{
-    say("handler", path);
-}
+void handler(void *, char *path) { say("handler", path); }
 
 void select_file(void *)
 {
     say("selected", FileSelect("*.pcx", "", FB_NO_DELETE | FB_NO_CLIPBOARD, "SAVE PCX IMAGE", "SAVE"));
 }
 
-void quit(void *)
-{
-    StopProcessEvents();
-}
+void quit(void *) { StopProcessEvents(); }
 
 }  // namespace
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-void say(const char *text) {
+void say(const char *text)
+{
     std::printf("%s\n", text);
     std::fflush(stdout);
 }
@@ -24,14 +25,16 @@ void quit(void *) { StopProcessEvents(); }
 
 void restart(void *);
 
-void file_menu(void *) {
+void file_menu(void *)
+{
     MkMenuItem(0, "Hello", "", hello, nullptr);
     MkMenuItem(0, "Restart", "", restart, nullptr);
     MkGroove();
     MkMenuItem(0, "Quit", "ctrl+q", quit, nullptr);
 }
 
-void build() {
+void build()
+{
     MkDialogue(ADAPTIVE, "Demo window", W_FLOATING);
     SetWindowPosition(100, 80);
     MkMenuBar();
@@ -44,7 +47,8 @@ void build() {
 }
 
 // Shuts the toolkit down, waits for a key in Allegro's own buffer, and starts it again.
-void restart(void *) {
+void restart(void *)
+{
     DeInitCgui();
     say("waiting for a key");
     int key = readkey() & 0xff;
@@ -56,8 +60,10 @@ void restart(void *) {
 
 }  // namespace
 
-int main() {
-    if (allegro_init() != 0) return 1;
+int main()
+{
+    if (allegro_init() != 0)
+        return 1;
     install_keyboard();
     set_color_depth(32);
     if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 800, 600, 0, 0) != 0) {

@@ -2,13 +2,13 @@
 // browser's, and as ./fonts.dat, whose second object is the About window's logo; and as a datafile
 // the file browser lists. None may crash, and whatever the logo comes out as must be a bitmap that
 // can be drawn.
-#include "shell/about_logo.h"
-#include "gui/cgui.h"
 #include "fuzz_support.h"
+#include "gui/cgui.h"
 #include "gui/files/sources.h"
+#include "shell/about_logo.h"
+#include "shell/startup.h"
 #include "support/headless_allegro.h"
 #include "support/scratch_folder.h"
-#include "shell/startup.h"
 
 #include <allegro.h>
 

@@ -1,9 +1,9 @@
 // Arbitrary text as label markup: parsing, measuring and drawing must not crash, a label of UTF-8
 // text must keep its characters whole, it must draw nothing outside the size it measures, and a tag
 // showing the text must take that size.
+#include "fuzz_support.h"
 #include "gui/cgui.h"
 #include "gui/cgui_input.h"
-#include "fuzz_support.h"
 #include "gui/markup.h"
 #include "support/headless_allegro.h"
 
@@ -65,11 +65,16 @@ size_t utf8_length(unsigned char lead)
 bool may_follow(unsigned char lead, unsigned char second)
 {
     switch (lead) {
-    case 0xE0: return second >= 0xA0 && second <= 0xBF;
-    case 0xED: return second >= 0x80 && second <= 0x9F;
-    case 0xF0: return second >= 0x90 && second <= 0xBF;
-    case 0xF4: return second >= 0x80 && second <= 0x8F;
-    default: return second >= 0x80 && second <= 0xBF;
+    case 0xE0:
+        return second >= 0xA0 && second <= 0xBF;
+    case 0xED:
+        return second >= 0x80 && second <= 0x9F;
+    case 0xF0:
+        return second >= 0x90 && second <= 0xBF;
+    case 0xF4:
+        return second >= 0x80 && second <= 0x8F;
+    default:
+        return second >= 0x80 && second <= 0xBF;
     }
 }
 

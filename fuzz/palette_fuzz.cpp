@@ -6,10 +6,10 @@
 // names; odd, the text of ./config.ini, whose [palette] name may name any file (./pals/ then holds a
 // full palette c64.ini and a partial one named default).
 #include "decode/palette.h"
-#include "readers/config_file.h"
-#include "storage/settings_file.h"
 #include "fuzz_support.h"
+#include "readers/config_file.h"
 #include "reference_picture.h"
+#include "storage/settings_file.h"
 #include "support/scratch_folder.h"
 
 #include <allegro.h>
@@ -30,7 +30,8 @@ FileContents palette_files()
 {
     FileContents files;
     for (const auto &entry : fs::directory_iterator(PALETTE_DIRECTORY))
-        files[entry.path().filename().string()] = entry.is_regular_file() ? read_file(entry.path()) : "(folder)";
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? read_file(entry.path()) : "(folder)";
     return files;
 }
 

@@ -19,12 +19,26 @@
 namespace {
 
 enum C64Colour {
-    BLACK, WHITE, RED, CYAN, PURPLE, GREEN, BLUE, YELLOW,
-    ORANGE, BROWN, LIGHT_RED, DARK_GREY, GREY, LIGHT_GREEN, LIGHT_BLUE, LIGHT_GREY
+    BLACK,
+    WHITE,
+    RED,
+    CYAN,
+    PURPLE,
+    GREEN,
+    BLUE,
+    YELLOW,
+    ORANGE,
+    BROWN,
+    LIGHT_RED,
+    DARK_GREY,
+    GREY,
+    LIGHT_GREEN,
+    LIGHT_BLUE,
+    LIGHT_GREY
 };
 
 // The colours from darkest to lightest.
-const int BY_BRIGHTNESS[16] = {BLACK, BLUE, BROWN, DARK_GREY, RED, ORANGE, PURPLE, GREY,
+const int BY_BRIGHTNESS[16] = {BLACK,      BLUE,  BROWN,     DARK_GREY,  RED,  ORANGE, PURPLE,      GREY,
                                LIGHT_BLUE, GREEN, LIGHT_RED, LIGHT_GREY, CYAN, YELLOW, LIGHT_GREEN, WHITE};
 
 constexpr int FILE_SIZE = 9009;

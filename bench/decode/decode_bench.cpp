@@ -17,10 +17,7 @@ void decode(benchmark::State &state, const std::string &picture, BITMAP *(*decod
     }
 }
 
-BITMAP *fast_decode(const char *path)
-{
-    return load_hires_picture(path);
-}
+BITMAP *fast_decode(const char *path) { return load_hires_picture(path); }
 
 void memset_bitmap(benchmark::State &state)
 {

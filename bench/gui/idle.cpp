@@ -12,7 +12,8 @@
 
 namespace {
 
-void window(int x, int y, const char *title) {
+void window(int x, int y, const char *title)
+{
     MkDialogue(ADAPTIVE, title, W_FLOATING);
     SetWindowPosition(x, y);
     AddTag(DOWNLEFT, "An idle window");
@@ -25,18 +26,22 @@ void tick() { ticks = ticks + 1; }
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
-    if (allegro_init() != 0) return 1;
+    if (allegro_init() != 0)
+        return 1;
     install_keyboard();
     set_color_depth(32);
-    if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 800, 600, 0, 0) != 0) return 1;
+    if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 800, 600, 0, 0) != 0)
+        return 1;
     if (floor) {
         install_mouse();
         install_int(tick, 1);
         std::printf("ready\n");
         std::fflush(stdout);
-        for (;;) rest(10);
+        for (;;)
+            rest(10);
     }
     InitCgui(0, 0, 0, &errno, atexit);
     window(50, 50, "One");

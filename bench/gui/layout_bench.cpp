@@ -11,9 +11,11 @@
 
 namespace {
 
-void start() {
+void start()
+{
     static bool started = false;
-    if (started) return;
+    if (started)
+        return;
     started = true;
     start_headless_allegro();
     make_memory_screen();
@@ -21,7 +23,8 @@ void start() {
 }
 
 // 25 rows of 20 tags, as a long list of labels would be.
-void BM_LayOutAndDrawWindowOf500Tags(benchmark::State &state) {
+void BM_LayOutAndDrawWindowOf500Tags(benchmark::State &state)
+{
     start();
     char text[16];
     for (auto _ : state) {
@@ -29,10 +32,12 @@ void BM_LayOutAndDrawWindowOf500Tags(benchmark::State &state) {
         SetWindowPosition(0, 0);
         for (int i = 0; i < 500; ++i) {
             std::snprintf(text, sizeof text, "t%03d", i);
-            if (i % 20) AddTag(RIGHT, text);
-            else AddTag(DOWNLEFT, text);
+            if (i % 20)
+                AddTag(RIGHT, text);
+            else
+                AddTag(DOWNLEFT, text);
         }
-        DisplayWin();   // lays out, draws into the back buffer and copies it to the screen
+        DisplayWin();  // lays out, draws into the back buffer and copies it to the screen
         state.PauseTiming();
         CloseWin(nullptr);
         state.ResumeTiming();

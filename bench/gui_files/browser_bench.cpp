@@ -16,9 +16,9 @@
 #include "gui/cgui_input.h"
 #include "gui/draw.h"
 #include "gui/instance.h"
+#include "gui/window.h"
 #include "support/headless_allegro.h"
 #include "support/scratch_folder.h"
-#include "gui/window.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +59,8 @@ public:
         fs::create_hard_link(folder + "/1a.qel", folder + "/1b.qel");
         for (int i = 0; i < file_count; ++i) {
             char name[32];
-            std::snprintf(name, sizeof name, "%s%05d.txt", i % 2 ? "Notes" : "notes", (i * 7919) % file_count);
+            std::snprintf(name, sizeof name, "%s%05d.txt", i % 2 ? "Notes" : "notes",
+                          (i * 7919) % file_count);
             std::ofstream(folder + "/" + name) << i;
         }
     }

@@ -143,12 +143,6 @@ int int_power(int base, int exponent)
     return static_cast<int>(result);
 }
 
-int high_nibble(int value)
-{
-    return nibble_from(value, 4);
-}
+int high_nibble(int value) { return nibble_from(value, 4); }
 
-int low_nibble(int value)
-{
-    return nibble_from(value, 0);
-}
+int low_nibble(int value) { return nibble_from(value, 0); }

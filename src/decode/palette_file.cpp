@@ -13,10 +13,7 @@ const char *const PALETTE_SECTION = "pal";
 
 }  // namespace
 
-PaletteFileReader::~PaletteFileReader()
-{
-    storage::use_settings_file(CONFIG_FILE);
-}
+PaletteFileReader::~PaletteFileReader() { storage::use_settings_file(CONFIG_FILE); }
 
 void PaletteFileReader::open(const char *path)
 {

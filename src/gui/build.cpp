@@ -4,36 +4,46 @@
 
 namespace gui {
 
-int add_object(std::unique_ptr<Object> object) {
+int add_object(std::unique_ptr<Object> object)
+{
     Instance *in = instance();
     Container *target = in ? in->target() : nullptr;
-    if (!target) return -1;
+    if (!target)
+        return -1;
     return target->add(std::move(object))->id();
 }
 
-int open_container(std::unique_ptr<Container> container) {
+int open_container(std::unique_ptr<Container> container)
+{
     Container *c = container.get();
     int id = add_object(std::move(container));
-    if (id > 0) instance()->targets.push_back(c);
+    if (id > 0)
+        instance()->targets.push_back(c);
     return id;
 }
 
-TargetScope::TargetScope(Container *container) : generation_(instance()->generation) {
+TargetScope::TargetScope(Container *container) : generation_(instance()->generation)
+{
     saved_.swap(instance()->targets);
     instance()->targets.push_back(container);
 }
 
-TargetScope::~TargetScope() {
-    if (alive(generation_)) instance()->targets.swap(saved_);
+TargetScope::~TargetScope()
+{
+    if (alive(generation_))
+        instance()->targets.swap(saved_);
 }
 
-BuildStash::BuildStash() : generation_(instance()->generation) {
+BuildStash::BuildStash() : generation_(instance()->generation)
+{
     window_ = std::move(instance()->building);
     targets_.swap(instance()->targets);
 }
 
-BuildStash::~BuildStash() {
-    if (!alive(generation_)) return;
+BuildStash::~BuildStash()
+{
+    if (!alive(generation_))
+        return;
     instance()->building = std::move(window_);
     instance()->targets.swap(targets_);
 }

@@ -1,6 +1,5 @@
 // Adding objects to the container being built, and running builders with another container current.
-#ifndef ZORPA_GUI_BUILD_H
-#define ZORPA_GUI_BUILD_H
+#pragma once
 
 #include <memory>
 #include <vector>
@@ -54,13 +53,13 @@ private:
 namespace gui {
 
 template <class T>
-bool close_container() {
+bool close_container()
+{
     Instance *in = instance();
-    if (!in || in->targets.size() < 2 || !dynamic_cast<T *>(in->target())) return false;
+    if (!in || in->targets.size() < 2 || !dynamic_cast<T *>(in->target()))
+        return false;
     in->targets.pop_back();
     return true;
 }
 
 }  // namespace gui
-
-#endif

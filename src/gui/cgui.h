@@ -21,8 +21,7 @@
  *   "__", "~~", "##" show "_", "~", "#" once. A '#' followed by nothing that can start a name shows
  *        itself.
  * Texts are copied when an object is made. */
-#ifndef ZORPA_GUI_CGUI_H
-#define ZORPA_GUI_CGUI_H
+#pragma once
 
 #define AUTOINDICATOR 0x40000000
 
@@ -138,5 +137,3 @@ int Req(const char *title, const char *text);
 
 /* The file browser: FileManager, FileSelect, RegisterFileType, ReplaceFileBrowserIcons. */
 #include "gui/files/file_browser.h"
-
-#endif

@@ -6,16 +6,15 @@
 // the keyboard. Each loop step plays one step of the script; when the script has run out, every loop
 // ends, so ProcessEvents and Req return. Virtual time advances by a fixed amount per loop step, so
 // tool tips and double clicks behave as with a person at the controls.
-#ifndef ZORPA_GUI_CGUI_INPUT_H
-#define ZORPA_GUI_CGUI_INPUT_H
+#pragma once
 
 #include <functional>
 
 // Appending steps to the script.
 void CguiScriptMove(int x, int y);
-void CguiScriptPress(int button);     // at the pointer; 1 left, 2 right, 3 middle
+void CguiScriptPress(int button);  // at the pointer; 1 left, 2 right, 3 middle
 void CguiScriptRelease(int button);
-void CguiScriptClick(int x, int y);   // move there, press and release the left button
+void CguiScriptClick(int x, int y);  // move there, press and release the left button
 void CguiScriptDoubleClick(int x, int y);
 // A key press with its Allegro scancode, its character (0 for none) and KB_*_FLAG shift bits.
 void CguiScriptKey(int scancode, int ascii, int shifts = 0);
@@ -41,5 +40,3 @@ int CguiObjectRect(int id, int *x, int *y, int *w, int *h);
 // Windows on the screen, and open drop-down menus.
 int CguiWindowCount(void);
 int CguiMenuCount(void);
-
-#endif

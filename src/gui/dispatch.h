@@ -1,6 +1,5 @@
 // Routing the input layer's events to menus, windows and objects.
-#ifndef ZORPA_GUI_DISPATCH_H
-#define ZORPA_GUI_DISPATCH_H
+#pragma once
 
 #include "gui/events.h"
 
@@ -9,5 +8,3 @@ namespace gui {
 void dispatch(const InputEvent &ev);
 
 }  // namespace gui
-
-#endif

@@ -1,6 +1,5 @@
 // Drawing: bevelled edges shared by the objects, and composing the screen from the back buffer.
-#ifndef ZORPA_GUI_DRAW_H
-#define ZORPA_GUI_DRAW_H
+#pragma once
 
 #include "gui/geometry.h"
 
@@ -33,5 +32,3 @@ private:
 };
 
 }  // namespace gui
-
-#endif

@@ -13,25 +13,30 @@
 namespace gui {
 
 Frame::Frame(Pair p, Pair s, const char *title, bool framed)
-    : Container(p, s), title_(title ? title : ""), framed_(framed) {
+    : Container(p, s), title_(title ? title : ""), framed_(framed)
+{
     margin = framed ? style.margin : 0;
 }
 
-Insets Frame::insets() const {
-    if (!framed_) return {};
+Insets Frame::insets() const
+{
+    if (!framed_)
+        return {};
     int top = title_.empty() ? 2 : text_height(font) + 2;
     return {2, top, 2, 2};
 }
 
 // A framed container is at least as wide as its title needs.
-Size Frame::measure() {
+Size Frame::measure()
+{
     Size s = Container::measure();
     if (framed_ && !title_.empty())
         s.w = std::max(s.w, text_length(font, title_.c_str()) + 2 * style.margin + 8);
     return s;
 }
 
-void Frame::draw(BITMAP *bmp, int x, int y) {
+void Frame::draw(BITMAP *bmp, int x, int y)
+{
     if (framed_) {
         int th = title_.empty() ? 0 : text_height(font) / 2;
         etched(bmp, {x, y + th, rect.w, rect.h - th});
@@ -48,7 +53,8 @@ void Frame::draw(BITMAP *bmp, int x, int y) {
 
 using namespace gui;
 
-int StartContainer(int x, int y, int width, int height, const char *label, int options) {
+int StartContainer(int x, int y, int width, int height, const char *label, int options)
+{
     return open_container(std::make_unique<Frame>(Pair{x, y}, Pair{width, height}, label, options & W_FRAME));
 }
 

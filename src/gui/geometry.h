@@ -1,6 +1,5 @@
 // Plain geometry shared by layout, drawing and input.
-#ifndef ZORPA_GUI_GEOMETRY_H
-#define ZORPA_GUI_GEOMETRY_H
+#pragma once
 
 namespace gui {
 
@@ -15,7 +14,8 @@ struct Rect {
     int bottom() const { return y + h; }
     bool empty() const { return w <= 0 || h <= 0; }
     bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-    bool intersects(const Rect &o) const {
+    bool intersects(const Rect &o) const
+    {
         return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
     }
 };
@@ -24,5 +24,3 @@ Rect united(const Rect &a, const Rect &b);
 Rect intersected(const Rect &a, const Rect &b);
 
 }  // namespace gui
-
-#endif

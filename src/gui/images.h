@@ -1,6 +1,5 @@
 // Image namespaces: a table of named bitmaps in every container and a global one per toolkit run.
-#ifndef ZORPA_GUI_IMAGES_H
-#define ZORPA_GUI_IMAGES_H
+#pragma once
 
 #include <map>
 #include <string>
@@ -13,8 +12,8 @@ class Object;
 
 struct Image {
     BITMAP *bmp = nullptr;
-    bool masked = false;   // drawn without the pixels in the mask colour
-    bool owned = false;    // loaded by the toolkit, destroyed with its registration
+    bool masked = false;  // drawn without the pixels in the mask colour
+    bool owned = false;   // loaded by the toolkit, destroyed with its registration
 };
 
 class ImageTable {
@@ -38,5 +37,3 @@ const Image *find_image(const Object *owner, const std::string &name);
 void draw_image(BITMAP *bmp, const Image &image, int x, int y);
 
 }  // namespace gui
-
-#endif

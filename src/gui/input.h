@@ -1,7 +1,6 @@
 // The input layer: a source of the core's events. One reads Allegro's mouse and keyboard; the other
 // plays the test script of cgui_input.h and is used when Allegro runs without a system driver.
-#ifndef ZORPA_GUI_INPUT_H
-#define ZORPA_GUI_INPUT_H
+#pragma once
 
 #include <vector>
 
@@ -33,5 +32,3 @@ InputSource &allegro_input();
 InputSource &script_input();
 
 }  // namespace gui
-
-#endif

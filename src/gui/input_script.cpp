@@ -23,7 +23,8 @@ struct Step {
 // point; calls nest (a Call may open a requester, whose loop plays the steps that follow).
 class ScriptInput : public InputSource {
 public:
-    void add(const Step &step) {
+    void add(const Step &step)
+    {
         if (inserts_.empty()) {
             steps_.push_back(step);
             return;
@@ -31,46 +32,57 @@ public:
         size_t at = inserts_.back();
         steps_.insert(steps_.begin() + static_cast<long>(at), step);
         for (size_t &i : inserts_)
-            if (i >= at) ++i;
+            if (i >= at)
+                ++i;
     }
-    void clear() {
+    void clear()
+    {
         steps_.clear();
         inserts_.clear();
     }
     int pending() const { return static_cast<int>(steps_.size()); }
 
-    void start() override {
-        if (placed_ || !screen) return;
+    void start() override
+    {
+        if (placed_ || !screen)
+            return;
         x_ = screen->w / 2;
         y_ = screen->h / 2;
     }
     void stop() override {}
 
-    void poll(std::vector<InputEvent> &out, bool idle) override {
+    void poll(std::vector<InputEvent> &out, bool idle) override
+    {
         clock_ += style.script_step_ms;
-        if (steps_.empty()) return;
+        if (steps_.empty())
+            return;
         Step &step = steps_.front();
         switch (step.kind) {
         case Step::Event:
-            out.push_back(step.event.kind == InputEvent::Call ? inserting(step.event) : at_pointer(step.event));
+            out.push_back(step.event.kind == InputEvent::Call ? inserting(step.event)
+                                                              : at_pointer(step.event));
             break;
         case Step::Wait:
-            if (--step.count > 0) return;
+            if (--step.count > 0)
+                return;
             break;
         case Step::WaitIdle:
-            if (!idle) return;
+            if (!idle)
+                return;
             break;
         }
         steps_.pop_front();
         for (size_t &i : inserts_)
-            if (i > 0) --i;
+            if (i > 0)
+                --i;
     }
 
     unsigned now_ms() const override { return clock_; }
     void sleep() override {}
     bool exhausted() const override { return steps_.empty(); }
 
-    void pointer(int *x, int *y) const override {
+    void pointer(int *x, int *y) const override
+    {
         *x = x_;
         *y = y_;
     }
@@ -79,8 +91,10 @@ private:
     class InsertScope {
     public:
         explicit InsertScope(ScriptInput &s) : s_(s) { s_.inserts_.push_back(0); }
-        ~InsertScope() {
-            if (!s_.inserts_.empty()) s_.inserts_.pop_back();
+        ~InsertScope()
+        {
+            if (!s_.inserts_.empty())
+                s_.inserts_.pop_back();
         }
         InsertScope(const InsertScope &) = delete;
         InsertScope &operator=(const InsertScope &) = delete;
@@ -90,7 +104,8 @@ private:
     };
 
     // A Call whose steps added meanwhile go to the front of the script.
-    InputEvent inserting(InputEvent ev) {
+    InputEvent inserting(InputEvent ev)
+    {
         std::function<void()> fn = std::move(ev.call);
         ev.call = [this, fn] {
             InsertScope scope(*this);
@@ -100,7 +115,8 @@ private:
     }
 
     // Moves take the pointer along; presses and releases happen where it is.
-    InputEvent at_pointer(InputEvent ev) {
+    InputEvent at_pointer(InputEvent ev)
+    {
         if (ev.kind == InputEvent::Move) {
             x_ = ev.x;
             y_ = ev.y;
@@ -113,19 +129,21 @@ private:
     }
 
     std::deque<Step> steps_;
-    std::vector<size_t> inserts_;   // insertion points of the running Call steps, innermost last
+    std::vector<size_t> inserts_;  // insertion points of the running Call steps, innermost last
     unsigned clock_ = 0;
     int x_ = 0, y_ = 0;
     bool placed_ = false;
 };
 
 // Never destroyed: the shut-down registered with atexit may still use it at exit.
-ScriptInput &script() {
+ScriptInput &script()
+{
     static ScriptInput *source = new ScriptInput;
     return *source;
 }
 
-void add_event(InputEvent::Kind kind, int x, int y, int button) {
+void add_event(InputEvent::Kind kind, int x, int y, int button)
+{
     InputEvent ev;
     ev.kind = kind;
     ev.x = x;
@@ -134,10 +152,13 @@ void add_event(InputEvent::Kind kind, int x, int y, int button) {
     script().add({Step::Event, ev});
 }
 
-int scancode_for(char c) {
+int scancode_for(char c)
+{
     unsigned char u = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
-    if (u >= 'a' && u <= 'z') return KEY_A + (u - 'a');
-    if (u >= '0' && u <= '9') return KEY_0 + (u - '0');
+    if (u >= 'a' && u <= 'z')
+        return KEY_A + (u - 'a');
+    if (u >= '0' && u <= '9')
+        return KEY_0 + (u - '0');
     return u == ' ' ? KEY_SPACE : 0;
 }
 
@@ -153,36 +174,44 @@ void CguiScriptMove(int x, int y) { gui::add_event(InputEvent::Move, x, y, 0); }
 void CguiScriptPress(int button) { gui::add_event(InputEvent::Press, 0, 0, button); }
 void CguiScriptRelease(int button) { gui::add_event(InputEvent::Release, 0, 0, button); }
 
-void CguiScriptClick(int x, int y) {
+void CguiScriptClick(int x, int y)
+{
     CguiScriptMove(x, y);
     CguiScriptPress(1);
     CguiScriptRelease(1);
 }
 
-void CguiScriptDoubleClick(int x, int y) {
+void CguiScriptDoubleClick(int x, int y)
+{
     CguiScriptClick(x, y);
     CguiScriptPress(1);
     CguiScriptRelease(1);
 }
 
-void CguiScriptKey(int scancode, int ascii, int shifts) {
+void CguiScriptKey(int scancode, int ascii, int shifts)
+{
     InputEvent ev;
     ev.kind = InputEvent::Key;
     ev.key = {scancode, ascii, shifts};
     gui::script().add({gui::Step::Event, ev});
 }
 
-void CguiScriptText(const char *text) {
-    for (const char *p = text; *p; ++p) CguiScriptKey(gui::scancode_for(*p), static_cast<unsigned char>(*p));
+void CguiScriptText(const char *text)
+{
+    for (const char *p = text; *p; ++p)
+        CguiScriptKey(gui::scancode_for(*p), static_cast<unsigned char>(*p));
 }
 
-void CguiScriptWait(int steps) {
-    if (steps > 0) gui::script().add({gui::Step::Wait, {}, steps});
+void CguiScriptWait(int steps)
+{
+    if (steps > 0)
+        gui::script().add({gui::Step::Wait, {}, steps});
 }
 
 void CguiScriptWaitIdle(void) { gui::script().add({gui::Step::WaitIdle, {}}); }
 
-void CguiScriptCall(std::function<void()> fn) {
+void CguiScriptCall(std::function<void()> fn)
+{
     InputEvent ev;
     ev.kind = InputEvent::Call;
     ev.call = std::move(fn);

@@ -1,7 +1,6 @@
 // The state of one run of the toolkit, from InitCgui to DeInitCgui. Everything a run makes (windows,
 // menus, images, object ids) lives here and goes with it, so that each restart starts clean.
-#ifndef ZORPA_GUI_INSTANCE_H
-#define ZORPA_GUI_INSTANCE_H
+#pragma once
 
 #include <functional>
 #include <memory>
@@ -22,8 +21,8 @@ class Window;
 class Menu;
 
 struct Drag {
-    int window = 0;     // id of the window being dragged by its title bar, 0 for none
-    int dx = 0, dy = 0; // pointer position relative to the window
+    int window = 0;      // id of the window being dragged by its title bar, 0 for none
+    int dx = 0, dy = 0;  // pointer position relative to the window
 };
 
 struct LastClick {
@@ -36,7 +35,7 @@ struct Tooltip {
     int object = 0;      // object under the pointer
     unsigned since = 0;  // time the pointer came to rest there
     bool shown = false;
-    Rect rect;           // on the screen, while shown
+    Rect rect;  // on the screen, while shown
     std::string text;
 };
 
@@ -47,9 +46,9 @@ public:
     Instance(const Instance &) = delete;
     Instance &operator=(const Instance &) = delete;
 
-    const unsigned generation;   // tells runs apart; a loop belongs to the run it started in
+    const unsigned generation;  // tells runs apart; a loop belongs to the run it started in
 
-    int add_object(Object *object);   // returns the new id
+    int add_object(Object *object);  // returns the new id
     void remove_object(int id);
     Object *find(int id) const;
 
@@ -65,18 +64,18 @@ public:
     // Open drop-down menus, outermost first.
     std::vector<std::unique_ptr<Menu>> menus;
 
-    ImageTable images;            // the global image namespace
+    ImageTable images;  // the global image namespace
 
-    int current_window = 0;       // window of the object pressed last (CloseWin closes it)
-    int active_window = 0;        // window taking the keyboard
-    int capture = 0;              // object receiving the pointer until the button is released
-    unsigned open_count = 0;      // windows displayed so far, for the modal order
+    int current_window = 0;   // window of the object pressed last (CloseWin closes it)
+    int active_window = 0;    // window taking the keyboard
+    int capture = 0;          // object receiving the pointer until the button is released
+    unsigned open_count = 0;  // windows displayed so far, for the modal order
     Drag drag;
     LastClick last_click;
     Tooltip tooltip;
 
-    BITMAP *back = nullptr;       // back buffer, the screen's size and depth
-    std::vector<Rect> dirty;      // screen areas to draw again
+    BITMAP *back = nullptr;   // back buffer, the screen's size and depth
+    std::vector<Rect> dirty;  // screen areas to draw again
     void invalidate(const Rect &r);
 
 private:
@@ -94,5 +93,3 @@ Instance *instance();
 bool alive(unsigned generation);
 
 }  // namespace gui
-
-#endif

@@ -25,7 +25,8 @@ struct Placed {
     int row;
 };
 
-void place(Object &child, std::vector<Placed> &placed, int &rows, int margin) {
+void place(Object &child, std::vector<Placed> &placed, int &rows, int margin)
+{
     if (!child.pos.is_code()) {
         child.rect.x = child.pos.a;
         child.rect.y = child.pos.b;
@@ -54,9 +55,10 @@ void place(Object &child, std::vector<Placed> &placed, int &rows, int margin) {
                 other.object->rect.x += child.rect.w + style.spacing;
         placed.push_back({&child, prev.row});
         return;
-    default: {   // DOWNLEFT, and codes this toolkit does not know
+    default: {  // DOWNLEFT, and codes this toolkit does not know
         int bottom = 0;
-        for (const Placed &other : placed) bottom = std::max(bottom, other.object->rect.bottom());
+        for (const Placed &other : placed)
+            bottom = std::max(bottom, other.object->rect.bottom());
         child.rect.x = margin;
         child.rect.y = bottom + style.spacing;
         placed.push_back({&child, rows++});
@@ -66,7 +68,8 @@ void place(Object &child, std::vector<Placed> &placed, int &rows, int margin) {
 
 }  // namespace
 
-Size Container::place_children() {
+Size Container::place_children()
+{
     std::vector<Placed> placed;
     int rows = 0;
     for (const auto &child : children_) {
@@ -97,14 +100,17 @@ int along(const Rect &r, bool down) { return down ? r.h : r.w; }
 // child container that can give up the difference is given that much less, and the children are placed
 // again; first down, then across. A child given less room that still does not give way (its own
 // children keep it large) gets its full room back, and this container keeps to its room instead.
-Size Container::layout_children() {
+Size Container::layout_children()
+{
     Size most = client_room();
     for (const auto &child : children_)
-        if (Container *c = child->as_container()) c->room = most;
+        if (Container *c = child->as_container())
+            c->room = most;
     Size extent = place_children();
     for (bool down : {true, false}) {
         int excess = along(extent, down) - along(most, down);
-        if (excess <= 0) continue;
+        if (excess <= 0)
+            continue;
         Container *largest = nullptr;
         for (const auto &child : children_) {
             Container *c = child->as_container();
@@ -112,7 +118,8 @@ Size Container::layout_children() {
                 (!largest || along(c->rect, down) > along(largest->rect, down)))
                 largest = c;
         }
-        if (!largest) continue;
+        if (!largest)
+            continue;
         int given = along(largest->rect, down) - excess;
         along(largest->room, down) = given;
         Size again = place_children();

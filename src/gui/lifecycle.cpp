@@ -8,9 +8,9 @@
 #include "gui/files/browser_run.h"
 #include "gui/input.h"
 #include "gui/instance.h"
+#include "gui/trace.h"
 #include "readers/config_file.h"
 #include "storage/settings_file.h"
-#include "gui/trace.h"
 
 namespace gui {
 
@@ -23,9 +23,12 @@ bool exit_handler_registered = false;
 void shut_down_at_exit() { DeInitCgui(); }
 
 // A mode of the given size when there is no screen yet (a screen already set is always kept).
-bool ensure_screen(int w, int h, int depth) {
-    if (screen) return true;
-    if (headless()) return false;
+bool ensure_screen(int w, int h, int depth)
+{
+    if (screen)
+        return true;
+    if (headless())
+        return false;
     set_color_depth(depth ? depth : 32);
     return set_gfx_mode(GFX_AUTODETECT_WINDOWED, w ? w : 800, h ? h : 600, 0, 0) == 0;
 }
@@ -40,10 +43,14 @@ bool alive(unsigned generation) { return running && running->generation == gener
 
 using namespace gui;
 
-int InitCgui(int w, int h, int depth, int *errno_ptr, int (*atexit_ptr)(void (*)(void))) {
-    if (running) return 1;
-    if (!system_driver && start_allegro(SYSTEM_AUTODETECT, errno_ptr, atexit_ptr) != 0) return 0;
-    if (!ensure_screen(w, h, depth)) return 0;
+int InitCgui(int w, int h, int depth, int *errno_ptr, int (*atexit_ptr)(void (*)(void)))
+{
+    if (running)
+        return 1;
+    if (!system_driver && start_allegro(SYSTEM_AUTODETECT, errno_ptr, atexit_ptr) != 0)
+        return 0;
+    if (!ensure_screen(w, h, depth))
+        return 0;
     if (!exit_handler_registered && atexit_ptr) {
         atexit_ptr(shut_down_at_exit);
         exit_handler_registered = true;
@@ -56,18 +63,21 @@ int InitCgui(int w, int h, int depth, int *errno_ptr, int (*atexit_ptr)(void (*)
     }
     input().start();
     files::start_file_browser();
-    running->invalidate({0, 0, screen->w, screen->h});   // the desktop
+    running->invalidate({0, 0, screen->w, screen->h});  // the desktop
     redraw();
     return 1;
 }
 
-void DeInitCgui(void) {
-    if (!running) return;
+void DeInitCgui(void)
+{
+    if (!running)
+        return;
     input().stop();
     std::unique_ptr<Instance> gone = std::move(running);
     gone.reset();
     files::stop_file_browser();
     storage::save_settings();
-    if (keyboard_driver) clear_keybuf();
+    if (keyboard_driver)
+        clear_keybuf();
     write_trace();
 }

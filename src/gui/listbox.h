@@ -3,8 +3,7 @@
 //
 // Mouse: a click selects a row, a double click (or Enter) activates it, a right click selects it and
 // asks for its context menu. Keys while the list has the focus: Up, Down, Page Up, Page Down, Home, End.
-#ifndef ZORPA_GUI_LISTBOX_H
-#define ZORPA_GUI_LISTBOX_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -17,10 +16,10 @@ struct ListRows {
     std::function<int()> count;
     // Draws row index into r of bmp (clipped to r); selected rows are drawn on the select colour.
     std::function<void(BITMAP *bmp, int index, const Rect &r, bool selected)> draw;
-    std::function<void(int index)> selected;                 // the selection moved onto index
-    std::function<void(int index)> activated;                // double click or Enter
-    std::function<void(int index, int x, int y)> context;    // right click at screen point x, y
-    std::function<std::string(int index)> text;             // the row's text as shown, for queries (may be empty)
+    std::function<void(int index)> selected;               // the selection moved onto index
+    std::function<void(int index)> activated;              // double click or Enter
+    std::function<void(int index, int x, int y)> context;  // right click at screen point x, y
+    std::function<std::string(int index)> text;  // the row's text as shown, for queries (may be empty)
 };
 
 // A vertical scroll bar over a range of total items of which visible are in view from first.
@@ -40,12 +39,12 @@ public:
     void release(const PointerEvent &) override { grab_ = -1; }
 
 private:
-    Rect thumb() const;   // relative to the bar
+    Rect thumb() const;  // relative to the bar
     void scroll_to(int first);
 
     int height_;
     int total_ = 0, visible_ = 0, first_ = 0;
-    int grab_ = -1;   // pointer offset into the thumb while dragging it, -1 otherwise
+    int grab_ = -1;  // pointer offset into the thumb while dragging it, -1 otherwise
     std::function<void(int)> scrolled_;
 };
 
@@ -84,10 +83,8 @@ private:
     int width_, rows_, row_height_;
     ListRows of_;
     ScrollBar *bar_;
-    int first_ = 0;        // the first row in view
+    int first_ = 0;  // the first row in view
     int selection_ = -1;
 };
 
 }  // namespace gui
-
-#endif

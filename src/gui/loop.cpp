@@ -25,7 +25,7 @@ struct RestartLoop {};
 // One loop running on the stack.
 struct RunningLoop {
     unsigned generation;
-    bool process_events;   // a ProcessEvents loop (StopProcessEvents ends the innermost of those)
+    bool process_events;  // a ProcessEvents loop (StopProcessEvents ends the innermost of those)
     bool stop = false;
 };
 
@@ -49,57 +49,71 @@ public:
 };
 
 // One pass: input, dispatch, tool tips, drawing; sleeps when there was nothing to do, if it may.
-void step(bool may_sleep = true) {
+void step(bool may_sleep = true)
+{
     unsigned generation = instance()->generation;
     std::vector<InputEvent> events;
     input().poll(events, instance()->dirty.empty());
     for (const InputEvent &ev : events) {
         dispatch(ev);
-        if (!alive(generation)) return;
+        if (!alive(generation))
+            return;
     }
     tooltip_tick(input().now_ms());
     bool drew = !instance()->dirty.empty();
     redraw();
-    if (may_sleep && events.empty() && !drew) input().sleep();
+    if (may_sleep && events.empty() && !drew)
+        input().sleep();
 }
 
 // Runs until the loop is stopped, its run ends, the input runs out, or done() holds.
-void run(RunningLoop &loop, const std::function<bool()> &done) {
+void run(RunningLoop &loop, const std::function<bool()> &done)
+{
     LoopScope scope(loop);
-    while (!loop.stop && alive(loop.generation) && !input().exhausted() && !(done && done())) step();
+    while (!loop.stop && alive(loop.generation) && !input().exhausted() && !(done && done()))
+        step();
 }
 
 }  // namespace
 
-bool run_modal(const std::function<bool()> &done) {
-    if (!instance()) return false;
+bool run_modal(const std::function<bool()> &done)
+{
+    if (!instance())
+        return false;
     RunningLoop loop{instance()->generation, false};
     run(loop, done);
     return done();
 }
 
-bool run_once() {
-    if (!instance()) return false;
+bool run_once()
+{
+    if (!instance())
+        return false;
     RunningLoop loop{instance()->generation, false};
     LoopScope scope(loop);
     step(false);
     return alive(loop.generation) && !input().exhausted();
 }
 
-void run_callback(void (*cb)(void *data), void *data) {
+void run_callback(void (*cb)(void *data), void *data)
+{
     redraw();
-    if (cb) cb(data);
+    if (cb)
+        cb(data);
 }
 
 }  // namespace gui
 
 using namespace gui;
 
-void ProcessEvents(void) {
+void ProcessEvents(void)
+{
     Instance *in = instance();
-    if (!in) return;
+    if (!in)
+        return;
     if (outermost_running) {
-        if (!loops.empty() && loops.back()->generation != in->generation) throw RestartLoop{};
+        if (!loops.empty() && loops.back()->generation != in->generation)
+            throw RestartLoop{};
         RunningLoop loop{in->generation, true};
         run(loop, nullptr);
         return;
@@ -116,7 +130,8 @@ void ProcessEvents(void) {
     }
 }
 
-void StopProcessEvents(void) {
+void StopProcessEvents(void)
+{
     for (auto it = loops.rbegin(); it != loops.rend(); ++it) {
         if ((*it)->process_events) {
             (*it)->stop = true;

@@ -1,6 +1,5 @@
 // The event loop: one step reads the input, dispatches it, shows tool tips and redraws.
-#ifndef ZORPA_GUI_LOOP_H
-#define ZORPA_GUI_LOOP_H
+#pragma once
 
 #include <functional>
 
@@ -20,5 +19,3 @@ bool run_once();
 void run_callback(void (*cb)(void *data), void *data);
 
 }  // namespace gui
-
-#endif

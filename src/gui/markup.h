@@ -1,7 +1,6 @@
 // Label markup: parsing a label text once, then measuring and drawing it. The rules are described in
 // cgui.h.
-#ifndef ZORPA_GUI_MARKUP_H
-#define ZORPA_GUI_MARKUP_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -18,14 +17,14 @@ struct KeyEvent;
 // A piece of one line: a text, a single underlined (hot key) character, or an image name.
 struct Run {
     enum Kind { Text, HotChar, Image } kind;
-    std::string text;   // the text, the character, or the image's name
+    std::string text;  // the text, the character, or the image's name
 };
 
 struct Label {
     std::vector<std::vector<Run>> lines;
-    int hot_char = 0;       // lower-case character of the first "~", 0 for none
-    int hot_scancode = 0;   // key code of "#digits;", 0 for none
-    std::string source;     // the text as given
+    int hot_char = 0;      // lower-case character of the first "~", 0 for none
+    int hot_scancode = 0;  // key code of "#digits;", 0 for none
+    std::string source;    // the text as given
 
     bool matches(const KeyEvent &key) const;
 };
@@ -38,5 +37,3 @@ Size measure_label(const Label &label, const Object *owner);
 void draw_label(BITMAP *bmp, const Label &label, int x, int y, int colour, const Object *owner);
 
 }  // namespace gui
-
-#endif

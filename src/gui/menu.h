@@ -1,7 +1,6 @@
 // Menu bars, their drop-downs and pop-up menus. A drop-down exists only while it is open: its builder
 // fills a fresh one at every opening. Open drop-downs stand above every window and take all input.
-#ifndef ZORPA_GUI_MENU_H
-#define ZORPA_GUI_MENU_H
+#pragma once
 
 #include "gui/markup.h"
 #include "gui/object.h"
@@ -95,5 +94,3 @@ void menu_release(const PointerEvent &ev);
 void menu_key(const KeyEvent &ev);
 
 }  // namespace gui
-
-#endif

@@ -6,8 +6,7 @@
 //
 // Coordinates: an object's rect is relative to the client origin of its parent container; screen_rect()
 // gives it on the screen. Drawing is always onto the back buffer, which has the screen's size.
-#ifndef ZORPA_GUI_OBJECT_H
-#define ZORPA_GUI_OBJECT_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -28,7 +27,7 @@ class Window;
 // A position or size pair as the public calls take it.
 struct Pair {
     int a = 0, b = 0;
-    bool is_code() const;   // the second value is AUTOINDICATOR
+    bool is_code() const;  // the second value is AUTOINDICATOR
 };
 
 class Object {
@@ -44,8 +43,8 @@ public:
     virtual Container *as_container() { return nullptr; }
     virtual const Container *as_container() const { return nullptr; }
 
-    Pair pos;               // where the layout places the object
-    Rect rect;              // set by the layout
+    Pair pos;   // where the layout places the object
+    Rect rect;  // set by the layout
     std::string tooltip;
 
     Rect screen_rect() const;
@@ -59,18 +58,34 @@ public:
     // Draws the object with its top-left corner at x, y of bmp.
     virtual void draw(BITMAP *bmp, int x, int y) = 0;
     // The innermost object at screen point x, y (this one for a plain object).
-    virtual Object *hit(int x, int y) { (void)x, (void)y; return this; }
+    virtual Object *hit(int x, int y)
+    {
+        (void)x, (void)y;
+        return this;
+    }
 
     virtual bool focusable() const { return false; }
     virtual void focus_changed(bool focused) { (void)focused; }
     // A press on the object; returning true captures the pointer until the release.
-    virtual bool press(const PointerEvent &ev) { (void)ev; return false; }
+    virtual bool press(const PointerEvent &ev)
+    {
+        (void)ev;
+        return false;
+    }
     virtual void drag(const PointerEvent &ev) { (void)ev; }
     virtual void release(const PointerEvent &ev) { (void)ev; }
     // A key while the object has the focus; true when used.
-    virtual bool key(const KeyEvent &ev) { (void)ev; return false; }
+    virtual bool key(const KeyEvent &ev)
+    {
+        (void)ev;
+        return false;
+    }
     // The hot key of the object's label, and what pressing it does.
-    virtual bool hotkey_matches(const KeyEvent &ev) const { (void)ev; return false; }
+    virtual bool hotkey_matches(const KeyEvent &ev) const
+    {
+        (void)ev;
+        return false;
+    }
     virtual void hotkey() {}
     // The label text the object was made with (for queries), "" when it has none.
     virtual std::string text() const { return {}; }
@@ -79,7 +94,7 @@ public:
 
 private:
     friend class Container;
-    unsigned generation_;   // the run that made the object
+    unsigned generation_;  // the run that made the object
     int id_;
     Container *parent_ = nullptr;
 };
@@ -111,10 +126,10 @@ public:
     void clear();
     const std::vector<std::unique_ptr<Object>> &children() const { return children_; }
 
-    Pair size;              // ADAPTIVE or the client area's width and height
-    int margin = 0;         // inner margin of the client area
-    ImageTable images;      // this container's image namespace
-    Size room{unlimited, unlimited};   // the most it may take, frame included; set by its container
+    Pair size;                        // ADAPTIVE or the client area's width and height
+    int margin = 0;                   // inner margin of the client area
+    ImageTable images;                // this container's image namespace
+    Size room{unlimited, unlimited};  // the most it may take, frame included; set by its container
 
     virtual Insets insets() const { return {}; }
     Rect client_screen_rect() const;
@@ -150,8 +165,8 @@ private:
     void set_scroll(int scroll);
 
     std::vector<std::unique_ptr<Object>> children_;
-    std::unique_ptr<ScrollBar> bar_;   // while the contents are taller than the room
-    Size content_;                     // what the children need
+    std::unique_ptr<ScrollBar> bar_;  // while the contents are taller than the room
+    Size content_;                    // what the children need
     int scroll_ = 0;
 };
 
@@ -169,5 +184,3 @@ private:
 };
 
 }  // namespace gui
-
-#endif

@@ -13,12 +13,16 @@ namespace gui {
 namespace {
 
 // The text split at each single '|'; "||" stands for a bar.
-std::vector<std::string> split_request(const char *text) {
+std::vector<std::string> split_request(const char *text)
+{
     std::vector<std::string> parts(1);
     for (const char *p = text ? text : ""; *p; ++p) {
-        if (*p != '|') parts.back() += *p;
-        else if (p[1] == '|') parts.back() += *p++;
-        else parts.emplace_back();
+        if (*p != '|')
+            parts.back() += *p;
+        else if (p[1] == '|')
+            parts.back() += *p++;
+        else
+            parts.emplace_back();
     }
     return parts;
 }
@@ -28,7 +32,8 @@ struct Answer {
     int number;
 };
 
-void answer(void *data) {
+void answer(void *data)
+{
     auto *a = static_cast<Answer *>(data);
     *a->answer = a->number;
 }
@@ -37,27 +42,35 @@ void answer(void *data) {
 
 }  // namespace gui
 
-int Req(const char *title, const char *text) {
+int Req(const char *title, const char *text)
+{
     using namespace gui;
-    if (!instance()) return -1;
+    if (!instance())
+        return -1;
     std::vector<std::string> parts = split_request(text);
     // A requester without buttons could never be answered: it gets one.
-    if (parts.size() == 1) parts.push_back("OK");
+    if (parts.size() == 1)
+        parts.push_back("OK");
 
     int result = -1;
     std::vector<Answer> answers;
-    for (size_t i = 1; i < parts.size(); ++i) answers.push_back({&result, static_cast<int>(i) - 1});
+    for (size_t i = 1; i < parts.size(); ++i)
+        answers.push_back({&result, static_cast<int>(i) - 1});
 
     BuildStash stash;
     int window = MkDialogue(ADAPTIVE, title, 0);
-    if (!parts[0].empty()) AddTag(DOWNLEFT, parts[0].c_str());
+    if (!parts[0].empty())
+        AddTag(DOWNLEFT, parts[0].c_str());
     for (size_t i = 1; i < parts.size(); ++i) {
-        if (i == 1) AddButton(DOWNLEFT, parts[i].c_str(), answer, &answers[i - 1]);
-        else AddButton(RIGHT, parts[i].c_str(), answer, &answers[i - 1]);
+        if (i == 1)
+            AddButton(DOWNLEFT, parts[i].c_str(), answer, &answers[i - 1]);
+        else
+            AddButton(RIGHT, parts[i].c_str(), answer, &answers[i - 1]);
     }
     DisplayWin();
     unsigned generation = instance()->generation;
     run_modal([&result] { return result >= 0; });
-    if (alive(generation)) close_window(window);
+    if (alive(generation))
+        close_window(window);
     return result;
 }

@@ -14,14 +14,18 @@
 namespace gui {
 
 TabLabel::TabLabel(TabWindow *tabs, int index, const char *text, TabBuilder builder, void *data)
-    : Object({0, 0}), tabs_(tabs), index_(index), label_(parse_label(text)), builder_(builder), data_(data) {}
+    : Object({0, 0}), tabs_(tabs), index_(index), label_(parse_label(text)), builder_(builder), data_(data)
+{
+}
 
-Size TabLabel::measure() {
+Size TabLabel::measure()
+{
     Size s = measure_label(label_, this);
     return {s.w + 2 * style.tab_pad_x, s.h + 2 * style.tab_pad_y + 2};
 }
 
-void TabLabel::draw(BITMAP *bmp, int x, int y) {
+void TabLabel::draw(BITMAP *bmp, int x, int y)
+{
     bool shown = tabs_->shown() == index_;
     int top = shown ? y : y + 2;
     int bottom = y + rect.h - 1;
@@ -30,60 +34,75 @@ void TabLabel::draw(BITMAP *bmp, int x, int y) {
     hline(bmp, x + 1, top, x + rect.w - 2, lit);
     vline(bmp, x, top + 1, bottom, lit);
     vline(bmp, x + rect.w - 1, top + 1, bottom, dim);
-    if (!shown) hline(bmp, x, bottom, x + rect.w - 1, lit);
+    if (!shown)
+        hline(bmp, x, bottom, x + rect.w - 1, lit);
     draw_label(bmp, label_, x + style.tab_pad_x, top + style.tab_pad_y, color(bmp, style.text), this);
 }
 
-bool TabLabel::press(const PointerEvent &) {
+bool TabLabel::press(const PointerEvent &)
+{
     tabs_->select(index_);
     return false;
 }
 
 void TabLabel::hotkey() { tabs_->select(index_); }
 
-void TabLabel::build() {
+void TabLabel::build()
+{
     TargetScope scope(tabs_->page());
-    if (builder_) builder_(data_, id());
+    if (builder_)
+        builder_(data_, id());
 }
 
-TabWindow::TabWindow(Pair p, Pair s, int *selected) : Container(p, s), selected_(selected) {
+TabWindow::TabWindow(Pair p, Pair s, int *selected) : Container(p, s), selected_(selected)
+{
     auto page = std::make_unique<Container>(Pair{0, 0}, Pair{0, AUTOINDICATOR});
     page->margin = style.margin;
     page_ = page.get();
     add(std::move(page));
 }
 
-int TabWindow::add_tab(const char *text, TabBuilder builder, void *data) {
+int TabWindow::add_tab(const char *text, TabBuilder builder, void *data)
+{
     measured_ = false;
     return add(std::make_unique<TabLabel>(this, count_++, text, builder, data))->id();
 }
 
-TabLabel *TabWindow::tab(int index) const {
+TabLabel *TabWindow::tab(int index) const
+{
     return static_cast<TabLabel *>(children()[static_cast<size_t>(index) + 1].get());
 }
 
-int TabWindow::label_height() const {
+int TabWindow::label_height() const
+{
     int h = 0;
-    for (int i = 0; i < count_; ++i) h = std::max(h, tab(i)->measure().h);
+    for (int i = 0; i < count_; ++i)
+        h = std::max(h, tab(i)->measure().h);
     return h;
 }
 
-void TabWindow::build(int index) {
+void TabWindow::build(int index)
+{
     page_->clear();
     tab(index)->build();
     shown_ = index;
 }
 
-void TabWindow::select(int index) {
-    if (selected_) *selected_ = index;
+void TabWindow::select(int index)
+{
+    if (selected_)
+        *selected_ = index;
     build(index);
-    if (Window *w = window()) w->relayout();
+    if (Window *w = window())
+        w->relayout();
 }
 
 // Every tab is built once to find the largest page, then the selected one is built to be shown. The
 // page takes the room below the labels; the largest page counts only as far as that goes.
-Size TabWindow::layout_children() {
-    if (count_ == 0) return {};
+Size TabWindow::layout_children()
+{
+    if (count_ == 0)
+        return {};
     int lh = label_height();
     Size most = client_room();
     page_->room = {most.w, std::max(0, most.h - lh)};
@@ -99,9 +118,12 @@ Size TabWindow::layout_children() {
         measured_ = true;
     }
     int wanted = selected_ ? *selected_ : 0;
-    if (wanted < 0 || wanted >= count_) wanted = count_ - 1;
-    if (wanted != shown_) build(wanted);
-    if (selected_) *selected_ = shown_;
+    if (wanted < 0 || wanted >= count_)
+        wanted = count_ - 1;
+    if (wanted != shown_)
+        build(wanted);
+    if (selected_)
+        *selected_ = shown_;
 
     int x = 0;
     for (int i = 0; i < count_; ++i) {
@@ -117,7 +139,8 @@ Size TabWindow::layout_children() {
     return {page.w, lh + page.h};
 }
 
-void TabWindow::draw(BITMAP *bmp, int x, int y) {
+void TabWindow::draw(BITMAP *bmp, int x, int y)
+{
     Rect p = page_->rect;
     bevel(bmp, {x + p.x, y + p.y, p.w, p.h}, true);
     draw_children(bmp, x, y);
@@ -127,11 +150,13 @@ void TabWindow::draw(BITMAP *bmp, int x, int y) {
 
 using namespace gui;
 
-int CreateTabWindow(int x, int y, int width, int height, int *selected) {
+int CreateTabWindow(int x, int y, int width, int height, int *selected)
+{
     return add_object(std::make_unique<TabWindow>(Pair{x, y}, Pair{width, height}, selected));
 }
 
-int AddTab(int tabwindow, void (*builder)(void *data, int id), void *data, const char *label) {
+int AddTab(int tabwindow, void (*builder)(void *data, int id), void *data, const char *label)
+{
     Instance *in = instance();
     auto *tabs = in ? dynamic_cast<TabWindow *>(in->find(tabwindow)) : nullptr;
     return tabs ? tabs->add_tab(label, builder, data) : -1;

@@ -1,6 +1,5 @@
 // Tab windows: a row of tab labels over one page, which the shown tab's builder fills.
-#ifndef ZORPA_GUI_TABS_H
-#define ZORPA_GUI_TABS_H
+#pragma once
 
 #include "gui/markup.h"
 #include "gui/object.h"
@@ -22,7 +21,7 @@ public:
     std::string text() const override { return label_.source; }
     const char *kind() const override { return "tab"; }
 
-    void build();   // calls the builder with the page as the container being built
+    void build();  // calls the builder with the page as the container being built
 
 private:
     TabWindow *tabs_;
@@ -55,11 +54,9 @@ private:
     int *selected_;
     Container *page_;
     int count_ = 0;
-    int shown_ = -1;        // the tab whose contents the page holds, -1 before the first layout
+    int shown_ = -1;  // the tab whose contents the page holds, -1 before the first layout
     bool measured_ = false;
-    Size largest_;          // the largest page of all tabs, measured once
+    Size largest_;  // the largest page of all tabs, measured once
 };
 
 }  // namespace gui
-
-#endif

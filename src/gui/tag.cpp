@@ -1,5 +1,5 @@
-#include <allegro.h>
 #include <algorithm>
+#include <allegro.h>
 
 #include "gui/build.h"
 #include "gui/cgui.h"
@@ -15,9 +15,11 @@ Size Tag::measure() { return measure_label(label_, this); }
 
 void Tag::draw(BITMAP *bmp, int x, int y) { draw_label(bmp, label_, x, y, color(bmp, style.text), this); }
 
-void Tag::hotkey() {
+void Tag::hotkey()
+{
     Window *w = window();
-    if (!w) return;
+    if (!w)
+        return;
     // The objects of the window in tree order; the tag's own place is found among all of them.
     std::vector<Object *> order;
     std::vector<Object *> stack{w};
@@ -26,15 +28,18 @@ void Tag::hotkey() {
         stack.pop_back();
         order.push_back(o);
         if (Container *c = o->as_container())
-            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) stack.push_back(it->get());
+            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it)
+                stack.push_back(it->get());
     }
     auto self = std::find(order.begin(), order.end(), this);
     auto next = std::find_if(self, order.end(), [](Object *o) { return o->focusable(); });
-    if (next != order.end()) set_focus(w, *next);
+    if (next != order.end())
+        set_focus(w, *next);
 }
 
 }  // namespace gui
 
-int AddTag(int x, int y, const char *label) {
+int AddTag(int x, int y, const char *label)
+{
     return gui::add_object(std::make_unique<gui::Tag>(gui::Pair{x, y}, label));
 }

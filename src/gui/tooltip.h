@@ -1,6 +1,5 @@
 // Tool tips: the text of the object under the pointer, shown once the pointer has rested on it.
-#ifndef ZORPA_GUI_TOOLTIP_H
-#define ZORPA_GUI_TOOLTIP_H
+#pragma once
 
 struct BITMAP;
 
@@ -14,5 +13,3 @@ void hide_tooltip();
 void draw_tooltip(BITMAP *bmp);
 
 }  // namespace gui
-
-#endif

@@ -5,13 +5,10 @@
 // a seventh column holds the text being edited), tab, list (the text is the selected row's number),
 // row (a list's row in view, after its list), text, object. While the toolkit is shut down the file is
 // empty. Without the variable nothing is written.
-#ifndef ZORPA_GUI_TRACE_H
-#define ZORPA_GUI_TRACE_H
+#pragma once
 
 namespace gui {
 
 void write_trace();
 
 }  // namespace gui
-
-#endif

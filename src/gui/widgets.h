@@ -1,6 +1,5 @@
 // The plain objects: tags, buttons and edit boxes.
-#ifndef ZORPA_GUI_WIDGETS_H
-#define ZORPA_GUI_WIDGETS_H
+#pragma once
 
 #include <string>
 
@@ -17,7 +16,7 @@ public:
     Size measure() override;
     void draw(BITMAP *bmp, int x, int y) override;
     bool hotkey_matches(const KeyEvent &ev) const override { return label_.matches(ev); }
-    void hotkey() override;   // moves the focus to the next object that takes it
+    void hotkey() override;  // moves the focus to the next object that takes it
     std::string text() const override { return label_.source; }
     const char *kind() const override { return "tag"; }
 
@@ -46,8 +45,8 @@ private:
     Label label_;
     Callback cb_;
     void *data_;
-    bool pressed_ = false;   // held down by the pointer
-    bool inside_ = false;    // the held pointer is over the button
+    bool pressed_ = false;  // held down by the pointer
+    bool inside_ = false;   // the held pointer is over the button
 };
 
 class EditBox : public Object {
@@ -67,7 +66,7 @@ public:
     const char *buffer() const { return buf_; }
 
 private:
-    Rect field() const;   // the text field, relative to the object
+    Rect field() const;  // the text field, relative to the object
     void finish(bool restore);
     void insert(char c);
 
@@ -75,10 +74,8 @@ private:
     int width_, size_;
     char *buf_;
     bool editing_ = false;
-    std::string before_;   // the text when editing began, for Esc
+    std::string before_;  // the text when editing began, for Esc
     int cursor_ = 0;
 };
 
 }  // namespace gui
-
-#endif

@@ -1,6 +1,5 @@
 // Windows: the title bar, the modal order, raising, focus and closing.
-#ifndef ZORPA_GUI_WINDOW_H
-#define ZORPA_GUI_WINDOW_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -14,13 +13,13 @@ class Window : public Container {
 public:
     Window(Pair size, const char *title, int attributes);
 
-    bool modal() const;     // without W_FLOATING
-    bool movable() const;   // without W_NOMOVE
+    bool modal() const;    // without W_FLOATING
+    bool movable() const;  // without W_NOMOVE
 
     std::string title;
-    bool placed = false;            // SetWindowPosition was called
-    unsigned open_order = 0;        // order of display, for the modal rule
-    int focus = 0;                  // id of the object with the keyboard focus, 0 for none
+    bool placed = false;      // SetWindowPosition was called
+    unsigned open_order = 0;  // order of display, for the modal rule
+    int focus = 0;            // id of the object with the keyboard focus, 0 for none
     // When set, the title bar has a close box that calls this.
     std::function<void()> on_close;
 
@@ -29,8 +28,8 @@ public:
     void draw(BITMAP *bmp, int x, int y) override;
     std::string text() const override { return title; }
 
-    Rect title_bar() const;   // on the screen
-    Rect close_box() const;   // on the screen; empty without on_close
+    Rect title_bar() const;  // on the screen
+    Rect close_box() const;  // on the screen; empty without on_close
 
     // Lays the window out again where it stands, redrawing what changed; it is kept no larger than
     // the screen.
@@ -60,5 +59,3 @@ void show_window(std::unique_ptr<Window> w);
 void close_window(int id);
 
 }  // namespace gui
-
-#endif

@@ -98,7 +98,8 @@ bool read_layout(ByteReader &file, Layout &layout)
     if (bits <= 8) {
         const uint32_t most = 1u << bits;
         const uint32_t entries = colours == 0 || colours > most ? most : colours;
-        file.seek(file_header_size + header_size + (layout.compression == bit_masks && header_size == 40 ? 12 : 0));
+        file.seek(file_header_size + header_size +
+                  (layout.compression == bit_masks && header_size == 40 ? 12 : 0));
         for (uint32_t i = 0; i < entries; ++i) {
             const unsigned blue = file.byte(), green = file.byte(), red = file.byte();
             if (entry_size == 4)
@@ -109,11 +110,12 @@ bool read_layout(ByteReader &file, Layout &layout)
     file.seek(pixels_at);
 
     const uint32_t c = layout.compression;
-    const bool known = c == uncompressed ? bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32
-                       : c == rle8       ? bits == 8
-                       : c == rle4       ? bits == 4
-                       : c == bit_masks  ? bits == 16 || bits == 32
-                                         : false;
+    const bool known = c == uncompressed
+                           ? bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32
+                       : c == rle8      ? bits == 8
+                       : c == rle4      ? bits == 4
+                       : c == bit_masks ? bits == 16 || bits == 32
+                                        : false;
     const bool runs = c == rle8 || c == rle4;
     return known && !(runs && layout.top_down) && layout.width >= 1 && layout.height >= 1 && file.ok();
 }

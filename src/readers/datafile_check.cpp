@@ -131,15 +131,22 @@ bool object_is_sound(DatafileReader &in, long type, MemoryBudget &budget, int de
     }
     DatafileReader object(bytes, length);
     switch (type) {
-    case DAT_FILE: return objects_are_sound(object, budget, depth + 1) && object.at_end();
+    case DAT_FILE:
+        return objects_are_sound(object, budget, depth + 1) && object.at_end();
     case DAT_BITMAP:
     case DAT_C_SPRITE:
-    case DAT_XC_SPRITE: return bitmap_is_sound(object, budget);
-    case DAT_RLE_SPRITE: return rle_sprite_is_sound(object, budget);
-    case DAT_FONT: return font_is_sound(object, budget);
-    case DAT_SAMPLE: return sample_is_sound(object, budget);
-    case DAT_MIDI: return midi_is_sound(object, budget);
-    default: return budget.spend(64 + length);  // read as the bytes they are
+    case DAT_XC_SPRITE:
+        return bitmap_is_sound(object, budget);
+    case DAT_RLE_SPRITE:
+        return rle_sprite_is_sound(object, budget);
+    case DAT_FONT:
+        return font_is_sound(object, budget);
+    case DAT_SAMPLE:
+        return sample_is_sound(object, budget);
+    case DAT_MIDI:
+        return midi_is_sound(object, budget);
+    default:
+        return budget.spend(64 + length);  // read as the bytes they are
     }
 }
 

@@ -2,8 +2,7 @@
 // them call through a null pointer, free twice, overrun their buffers or allocate far more than the
 // file holds. Before the toolkit or the viewer hands a datafile to Allegro, its structure is walked
 // here, as Allegro's readers walk it.
-#ifndef ZORPA_READERS_DATAFILE_CHECK_H
-#define ZORPA_READERS_DATAFILE_CHECK_H
+#pragma once
 
 // True when load_datafile can safely read the file at path: a regular file that Allegro does not
 // take for an object of another datafile (a "#" in the path may make it), and an Allegro datafile,
@@ -17,5 +16,3 @@ bool datafile_is_sound(const char *path);
 // path: the objects it passes on its way are whole enough to be passed, and the object it loads,
 // if there is one, is as sound as datafile_is_sound asks. Objects after it are never read.
 bool datafile_object_is_sound(const char *path, const char *name);
-
-#endif

@@ -16,13 +16,18 @@ long bitmap_memory(long w, long h, long bytes_per_pixel) { return 128 + h * 8 + 
 long stored_pixel_bytes(long bits)
 {
     switch (bits) {
-    case 8: return 1;
+    case 8:
+        return 1;
     case 15:
-    case 16: return 2;
+    case 16:
+        return 2;
     case 24:
-    case 32: return 3;  // red, green and blue
-    case -32: return 4;
-    default: return 0;
+    case 32:
+        return 3;  // red, green and blue
+    case -32:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -159,7 +164,8 @@ bool font_is_sound(DatafileReader &in, MemoryBudget &budget)
         if (!budget.spend(64 + glyphs * 8))
             return false;
         for (long glyph = 0; glyph < glyphs; ++glyph)
-            if (!(mono ? mono_glyph_is_sound(in, budget) : depth > 0 && pixels_are_sound(in, depth, true, budget)))
+            if (!(mono ? mono_glyph_is_sound(in, budget)
+                       : depth > 0 && pixels_are_sound(in, depth, true, budget)))
                 return false;
     }
     return true;

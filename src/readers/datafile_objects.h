@@ -1,8 +1,7 @@
 // The object types whose Allegro loaders read a structure of their own from the object's bytes, and
 // trust it: each check is true when that loader, given the whole (unpacked) object, reads only
 // bytes that are there, and when what it allocates fits the budget (which it spends).
-#ifndef ZORPA_READERS_DATAFILE_OBJECTS_H
-#define ZORPA_READERS_DATAFILE_OBJECTS_H
+#pragma once
 
 #include "readers/datafile_reader.h"
 
@@ -18,5 +17,3 @@ bool sample_is_sound(DatafileReader &in, MemoryBudget &budget);
 bool midi_is_sound(DatafileReader &in, MemoryBudget &budget);
 
 }  // namespace readers
-
-#endif

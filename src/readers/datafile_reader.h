@@ -1,7 +1,6 @@
 // The bytes of a datafile, or of one object of it, read as Allegro's packfile functions read them,
 // and what Allegro may allocate while it loads them.
-#ifndef ZORPA_READERS_DATAFILE_READER_H
-#define ZORPA_READERS_DATAFILE_READER_H
+#pragma once
 
 #include <cstdint>
 
@@ -88,5 +87,3 @@ private:
 };
 
 }  // namespace readers
-
-#endif

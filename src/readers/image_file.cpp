@@ -48,10 +48,7 @@ BITMAP *bitmap_of(const Picture &picture, int depth)
 
 }  // namespace
 
-bool is_image_file_name(const char *name)
-{
-    return name && format_of(name);
-}
+bool is_image_file_name(const char *name) { return name && format_of(name); }
 
 BITMAP *load_image_file(const char *path, int depth)
 {

@@ -1,8 +1,7 @@
 // Image files of the formats that Allegro tells by their extension: .bmp, .lbm, .pcx and .tga. They
 // are read by the readers of image_format.h, never by Allegro's own loaders, which crash on crafted
 // files.
-#ifndef ZORPA_READERS_IMAGE_FILE_H
-#define ZORPA_READERS_IMAGE_FILE_H
+#pragma once
 
 struct BITMAP;
 
@@ -13,5 +12,3 @@ bool is_image_file_name(const char *name);
 // colour depth given. Null when the file does not open as open_named_file opens it, is no image of
 // that format that the readers take, or is larger than they read.
 BITMAP *load_image_file(const char *path, int depth);
-
-#endif

@@ -26,15 +26,9 @@ bool ByteReader::take(std::size_t count)
     return true;
 }
 
-unsigned ByteReader::byte()
-{
-    return take(1) ? data_[at_ - 1] : 0;
-}
+unsigned ByteReader::byte() { return take(1) ? data_[at_ - 1] : 0; }
 
-unsigned ByteReader::u16le()
-{
-    return take(2) ? data_[at_ - 2] | data_[at_ - 1] << 8 : 0;
-}
+unsigned ByteReader::u16le() { return take(2) ? data_[at_ - 2] | data_[at_ - 1] << 8 : 0; }
 
 uint32_t ByteReader::u32le()
 {
@@ -44,10 +38,7 @@ uint32_t ByteReader::u32le()
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-unsigned ByteReader::u16be()
-{
-    return take(2) ? data_[at_ - 2] << 8 | data_[at_ - 1] : 0;
-}
+unsigned ByteReader::u16be() { return take(2) ? data_[at_ - 2] << 8 | data_[at_ - 1] : 0; }
 
 uint32_t ByteReader::u32be()
 {
@@ -57,10 +48,7 @@ uint32_t ByteReader::u32be()
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
-void ByteReader::skip(std::size_t count)
-{
-    take(count);
-}
+void ByteReader::skip(std::size_t count) { take(count); }
 
 void ByteReader::seek(std::size_t position)
 {

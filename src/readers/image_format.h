@@ -2,8 +2,7 @@
 // sizes, colour maps and runs make them write past their buffers. These readers take a whole file's
 // bytes, read them only through ByteReader, which never reads past their end, and write only through
 // Picture::set, which drops every pixel outside the picture.
-#ifndef ZORPA_READERS_IMAGE_FORMAT_H
-#define ZORPA_READERS_IMAGE_FORMAT_H
+#pragma once
 
 #include <array>
 #include <cstddef>
@@ -72,5 +71,3 @@ bool read_bmp_image(const FileBytes &file, Picture &picture);
 bool read_lbm_image(const FileBytes &file, Picture &picture);
 bool read_pcx_image(const FileBytes &file, Picture &picture);
 bool read_tga_image(const FileBytes &file, Picture &picture);
-
-#endif

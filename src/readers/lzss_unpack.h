@@ -1,7 +1,6 @@
 // Allegro's LZSS, as its packfiles unpack a packed datafile or one packed object of it, over bytes
 // already in memory.
-#ifndef ZORPA_READERS_LZSS_UNPACK_H
-#define ZORPA_READERS_LZSS_UNPACK_H
+#pragma once
 
 #include <vector>
 
@@ -16,5 +15,3 @@ bool lzss_unpack(const unsigned char *packed, long size, long want, std::vector<
                  long *used);
 
 }  // namespace readers
-
-#endif

@@ -1,8 +1,7 @@
 // The files that a user names for reading, by a path that may hold "#": Allegro reads "a.dat#OBJECT"
 // as an object of the datafile a.dat, so a file whose own name holds "#" would otherwise show
 // another file's contents.
-#ifndef ZORPA_READERS_NAMED_FILE_H
-#define ZORPA_READERS_NAMED_FILE_H
+#pragma once
 
 #include <allegro.h>
 
@@ -19,5 +18,3 @@ PACKFILE *open_named_file(const char *path);
 // The whole file that open_named_file opens, into bytes; false when it does not open, a read fails, or
 // it holds more than most_bytes bytes.
 bool read_named_file(const char *path, long most_bytes, std::vector<unsigned char> &bytes);
-
-#endif

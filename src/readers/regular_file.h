@@ -1,8 +1,7 @@
 // Whatever a folder holds may be a FIFO, a device or a socket, and opening one for reading can block
 // for good or have effects of its own. Files from elsewhere are opened here, and only when they are
 // regular files.
-#ifndef ZORPA_READERS_REGULAR_FILE_H
-#define ZORPA_READERS_REGULAR_FILE_H
+#pragma once
 
 #include <vector>
 
@@ -16,5 +15,3 @@ int open_regular_file(const char *path);
 // The whole content of the regular file at path (as open_regular_file opens it), when it holds at
 // most `most` bytes.
 bool read_regular_file(const char *path, long most, std::vector<unsigned char> &bytes);
-
-#endif

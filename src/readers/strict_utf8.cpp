@@ -77,7 +77,8 @@ Decoded decode(const char *text)
 // escapes of malformed bytes.
 int is_ok(int character)
 {
-    return character >= 0 && character <= LAST_CHARACTER && (!is_surrogate(character) || is_escape(character));
+    return character >= 0 && character <= LAST_CHARACTER &&
+           (!is_surrogate(character) || is_escape(character));
 }
 
 int encoded_width(int character)
@@ -141,8 +142,8 @@ int is_byte(int character) { return character >= 0 && character <= 0xFF; }
 
 void register_strict_utf8()
 {
-    register_uformat(U_UTF8, get_character, get_character_and_advance, set_character, width,
-                     encoded_width, is_ok, LONGEST_SEQUENCE);
+    register_uformat(U_UTF8, get_character, get_character_and_advance, set_character, width, encoded_width,
+                     is_ok, LONGEST_SEQUENCE);
 }
 
 }  // namespace
@@ -160,7 +161,4 @@ BytewiseText::BytewiseText()
     set_uformat(U_UTF8);
 }
 
-BytewiseText::~BytewiseText()
-{
-    use_strict_utf8();
-}
+BytewiseText::~BytewiseText() { use_strict_utf8(); }

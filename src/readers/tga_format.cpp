@@ -8,7 +8,7 @@
 namespace {
 
 enum Kind : unsigned { colour_mapped = 1, true_colour = 2, grey = 3 };
-const unsigned runs_flag = 8;      // in the image type: the pixels come in run-length packets
+const unsigned runs_flag = 8;         // in the image type: the pixels come in run-length packets
 const unsigned right_to_left = 0x10;  // in the descriptor
 const unsigned top_down = 0x20;
 
@@ -42,10 +42,14 @@ struct Layout {
 bool pixel_bits_known(const Layout &layout)
 {
     switch (layout.kind) {
-    case colour_mapped: return layout.bits == 8 || layout.bits == 16;
-    case true_colour: return layout.bits == 15 || layout.bits == 16 || layout.bits == 24 || layout.bits == 32;
-    case grey: return layout.bits == 1 || layout.bits == 8 || layout.bits == 16;
-    default: return false;
+    case colour_mapped:
+        return layout.bits == 8 || layout.bits == 16;
+    case true_colour:
+        return layout.bits == 15 || layout.bits == 16 || layout.bits == 24 || layout.bits == 32;
+    case grey:
+        return layout.bits == 1 || layout.bits == 8 || layout.bits == 16;
+    default:
+        return false;
     }
 }
 
@@ -57,8 +61,10 @@ uint32_t colour_of_pixel(const Layout &layout, uint32_t value)
         return value >= layout.map_first && value - layout.map_first < layout.map.size()
                    ? layout.map[value - layout.map_first]
                    : 0;
-    case grey: return rgb(value & 0xFF, value & 0xFF, value & 0xFF);
-    default: return colour_of(value, layout.bits);
+    case grey:
+        return rgb(value & 0xFF, value & 0xFF, value & 0xFF);
+    default:
+        return colour_of(value, layout.bits);
     }
 }
 
@@ -81,7 +87,8 @@ bool read_tga_image(const FileBytes &file, Picture &picture)
     reader.skip(id_size);
     layout.kind = type & ~runs_flag;
     layout.runs = (type & runs_flag) != 0;
-    if (!reader.ok() || map_type > 1 || (layout.kind == colour_mapped && map_type != 1) || !pixel_bits_known(layout))
+    if (!reader.ok() || map_type > 1 || (layout.kind == colour_mapped && map_type != 1) ||
+        !pixel_bits_known(layout))
         return false;
     if (map_type == 1) {
         if (map_bits != 15 && map_bits != 16 && map_bits != 24 && map_bits != 32)

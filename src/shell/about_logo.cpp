@@ -28,7 +28,7 @@ BITMAP *placeholder_logo()
     return placeholder;
 }
 
-} // namespace
+}  // namespace
 
 BITMAP *about_logo()
 {

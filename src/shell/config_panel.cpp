@@ -32,7 +32,7 @@ char *new_palette_buffer()
     return buffers.back().get();
 }
 
-} // namespace
+}  // namespace
 
 void configuration_menu(void *)
 {

@@ -29,7 +29,7 @@ void set_fullscreen_mode()
     exit(0);
 }
 
-} // namespace
+}  // namespace
 
 void show_fullscreen(void *)
 {

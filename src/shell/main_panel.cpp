@@ -1,7 +1,7 @@
 #include "shell/main_panel.h"
 
-#include "shell/about_logo.h"
 #include "gui/cgui.h"
+#include "shell/about_logo.h"
 #include "shell/config_panel.h"
 
 #include <cstdlib>
@@ -26,15 +26,9 @@ void file_menu(void *)
     MkMenuItem(0, "Quit", "ctrl+alt+end", confirm_quit, nullptr);
 }
 
-void help_menu(void *)
-{
-    MkMenuItem(0, "About", "", show_about, nullptr);
-}
+void help_menu(void *) { MkMenuItem(0, "About", "", show_about, nullptr); }
 
-void open_file_manager(void *)
-{
-    FileManager("FILE MANAGER", FB_DATAFILES_AS_FOLDERS);
-}
+void open_file_manager(void *) { FileManager("FILE MANAGER", FB_DATAFILES_AS_FOLDERS); }
 
 void confirm_quit(void *)
 {

@@ -1,7 +1,7 @@
 #include "shell/palette_catalogue.h"
 
-#include "gui/cgui.h"
 #include "decode/palette_file.h"
+#include "gui/cgui.h"
 
 #include <allegro.h>
 
@@ -65,7 +65,7 @@ void read_descriptions(int first)
     }
 }
 
-} // namespace
+}  // namespace
 
 // The viewer scans once per run; a further scan appends what it finds, keeping both lists in step.
 void scan_palette_files()

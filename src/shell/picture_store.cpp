@@ -27,7 +27,4 @@ void release_unused_pictures(const BITMAP *current)
     pictures.erase(first_unused, pictures.end());
 }
 
-int kept_picture_count()
-{
-    return static_cast<int>(kept().size());
-}
+int kept_picture_count() { return static_cast<int>(kept().size()); }

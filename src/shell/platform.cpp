@@ -23,7 +23,7 @@ void quit_on_ctrl_alt_end(int scancode)
         _exit(0);
 }
 
-} // namespace
+}  // namespace
 
 void start_allegro_and_keyboard()
 {

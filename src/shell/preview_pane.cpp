@@ -1,15 +1,14 @@
 #include "shell/preview_pane.h"
 
-#include "gui/cgui.h"
-#include "shell/fullscreen.h"
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
+#include "gui/cgui.h"
+#include "shell/fullscreen.h"
 #include "shell/picture_store.h"
 #include "storage/memory_file.h"
 #include "storage/partial_files.h"
 
 #include <cstring>
-
 
 BITMAP *current_picture = nullptr;
 

@@ -1,8 +1,7 @@
 // A file that lives in memory and still has a path, for Allegro's readers and writers, which take
 // file names: what Allegro writes there cannot fail for want of disk space, and can then be written
 // to disk whole.
-#ifndef ZORPA_STORAGE_MEMORY_FILE_H
-#define ZORPA_STORAGE_MEMORY_FILE_H
+#pragma once
 
 #include <string>
 
@@ -31,5 +30,3 @@ private:
 };
 
 }  // namespace storage
-
-#endif

@@ -41,10 +41,7 @@ pid_t partial_owner(const std::string &name)
     return static_cast<pid_t>(std::atol(name.substr(prefix, dash - prefix).c_str()));
 }
 
-bool is_running(pid_t pid)
-{
-    return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM;
-}
+bool is_running(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
 
 int write_all(int fd, const std::string &bytes)
 {
@@ -122,10 +119,13 @@ int write_whole_file(const std::string &path, const std::string &bytes)
     const bool replacing = stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
     int fd = -1;
     std::string partial;
-    int error = make_partial(folder_of(target), [&fd](const std::string &candidate) {
-        fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return fd < 0 ? errno : 0;
-    }, &partial);
+    int error = make_partial(
+        folder_of(target),
+        [&fd](const std::string &candidate) {
+            fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd < 0 ? errno : 0;
+        },
+        &partial);
     if (error)
         return error;
     if (replacing && fchmod(fd, existing.st_mode & 07777) != 0)

@@ -2,8 +2,7 @@
 // ".zorpa-partial-<process id>-<n>", and takes the target's place by a rename once it is complete, so
 // that the target is always either as it was or whole. The process id in the name tells what an
 // ended process left behind from work still under way.
-#ifndef ZORPA_STORAGE_PARTIAL_FILES_H
-#define ZORPA_STORAGE_PARTIAL_FILES_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -27,5 +26,3 @@ int write_whole_file(const std::string &path, const std::string &bytes);
 std::string write_failure(int error);
 
 }  // namespace storage
-
-#endif

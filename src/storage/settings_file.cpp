@@ -23,9 +23,9 @@ const char unwritten[] = "-";
 
 struct Settings {
     MemoryFile memory;
-    std::string path;     // the settings file, absolute
-    std::string unsaved;  // text Allegro wrote that is not in the settings file yet
-    bool changed = false; // unsaved holds such a text
+    std::string path;        // the settings file, absolute
+    std::string unsaved;     // text Allegro wrote that is not in the settings file yet
+    bool changed = false;    // unsaved holds such a text
     bool in_memory = false;  // Allegro writes the settings to the memory file
 };
 

@@ -2,8 +2,7 @@
 // writes a configuration in place, and does so whenever another one replaces it; here it knows the
 // settings by the name of a file in memory, so whatever it writes goes there, and save_settings
 // writes that text to the settings file all or nothing.
-#ifndef ZORPA_STORAGE_SETTINGS_FILE_H
-#define ZORPA_STORAGE_SETTINGS_FILE_H
+#pragma once
 
 #include <string>
 
@@ -23,5 +22,3 @@ void use_settings_file(const std::string &path);
 std::string save_settings();
 
 }  // namespace storage
-
-#endif

@@ -67,10 +67,35 @@ TEST_F(ConfigFile, LongLinesAreReadInFull)
 // line is long enough to reach the end of Allegro's line buffer.
 std::string random_configuration(std::mt19937 &random)
 {
-    const std::vector<std::string> pieces = {
-        "[", "]", "=", " = ", "#", " ", "\t", "\n", "\r\n", "\r", "key", "Key", "name", "pal", "2r", "ff",
-        "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xFD\xBF\xBF\xBF\xBF\xBF", "\xFF", "\x80", "\xC3",
-        "\xE2\x82", "\xED\xA0\x80", "\xC2\xA0", "a", "Z", "0"};
+    const std::vector<std::string> pieces = {"[",
+                                             "]",
+                                             "=",
+                                             " = ",
+                                             "#",
+                                             " ",
+                                             "\t",
+                                             "\n",
+                                             "\r\n",
+                                             "\r",
+                                             "key",
+                                             "Key",
+                                             "name",
+                                             "pal",
+                                             "2r",
+                                             "ff",
+                                             "\xC3\xA9",
+                                             "\xE2\x82\xAC",
+                                             "\xF0\x9F\x98\x80",
+                                             "\xFD\xBF\xBF\xBF\xBF\xBF",
+                                             "\xFF",
+                                             "\x80",
+                                             "\xC3",
+                                             "\xE2\x82",
+                                             "\xED\xA0\x80",
+                                             "\xC2\xA0",
+                                             "a",
+                                             "Z",
+                                             "0"};
     std::string text;
     const int count = std::uniform_int_distribution<int>(0, 60)(random);
     for (int i = 0; i < count; ++i)
@@ -102,9 +127,20 @@ struct HexCase {
 TEST_F(ConfigFile, HexadecimalValuesReadAsIn32Bits)
 {
     const HexCase cases[] = {
-        {"ff", 255}, {"0xFF", 255}, {"-1", -1}, {"g", 0}, {"7FFFFFFF", INT_MAX}, {"7fffffff", INT_MAX},
-        {"0x7FFFFFFF", -1}, {"80000000", -1}, {"100000000", -1}, {"1000000FF", -1},
-        {"FFFFFFFFFFFFFFFFFF", -1}, {"-80000000", INT_MIN}, {"-80000001", INT_MIN}, {"12\xE2\x82\xAC", 0x12},
+        {"ff", 255},
+        {"0xFF", 255},
+        {"-1", -1},
+        {"g", 0},
+        {"7FFFFFFF", INT_MAX},
+        {"7fffffff", INT_MAX},
+        {"0x7FFFFFFF", -1},
+        {"80000000", -1},
+        {"100000000", -1},
+        {"1000000FF", -1},
+        {"FFFFFFFFFFFFFFFFFF", -1},
+        {"-80000000", INT_MIN},
+        {"-80000001", INT_MIN},
+        {"12\xE2\x82\xAC", 0x12},
         {"", 7},
     };
     std::string text = "[hex]\n";
@@ -112,7 +148,8 @@ TEST_F(ConfigFile, HexadecimalValuesReadAsIn32Bits)
         text += "v" + std::to_string(i) + " = " + cases[i].text + "\n";
     switch_config_data(text.c_str(), static_cast<int>(text.size()));
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(read_config_hex("hex", ("v" + std::to_string(i)).c_str(), 7), cases[i].value) << cases[i].text;
+        EXPECT_EQ(read_config_hex("hex", ("v" + std::to_string(i)).c_str(), 7), cases[i].value)
+            << cases[i].text;
     EXPECT_EQ(read_config_hex("hex", "absent", 7), 7);
     switch_config_file(CONFIG_FILE);
 }

@@ -21,10 +21,7 @@ inline std::string test_name(const std::string &text)
     return name;
 }
 
-inline std::string test_name(const char *text)
-{
-    return test_name(std::string(text));
-}
+inline std::string test_name(const char *text) { return test_name(std::string(text)); }
 
 template <typename Case>
 std::string test_name(const Case &named_case)
@@ -36,8 +33,8 @@ struct NameWithDepth {
     template <typename Case>
     std::string operator()(const ::testing::TestParamInfo<std::tuple<Case, int>> &param_info) const
     {
-        return test_name(std::get<0>(param_info.param)) + "_" + std::to_string(std::get<1>(param_info.param)) +
-               "bit";
+        return test_name(std::get<0>(param_info.param)) + "_" +
+               std::to_string(std::get<1>(param_info.param)) + "bit";
     }
 };
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // Pixel values of the colour numbers that colour_number gives each pixel, in the built-in palette.
 std::vector<int> builtin_pixels(const std::function<int(int x, int y)> &colour_number)
 {
@@ -39,10 +38,7 @@ struct LayoutCase {
     std::function<int(int x, int y)> colour_number;
 };
 
-void PrintTo(const LayoutCase &layout_case, std::ostream *out)
-{
-    *out << layout_case.name;
-}
+void PrintTo(const LayoutCase &layout_case, std::ostream *out) { *out << layout_case.name; }
 
 std::vector<LayoutCase> layout_cases()
 {
@@ -138,10 +134,7 @@ struct OpeningCase {
     bool opened;
 };
 
-void PrintTo(const OpeningCase &opening_case, std::ostream *out)
-{
-    *out << opening_case.name;
-}
+void PrintTo(const OpeningCase &opening_case, std::ostream *out) { *out << opening_case.name; }
 
 std::vector<OpeningCase> opening_cases()
 {
@@ -176,9 +169,14 @@ std::vector<OpeningCase> opening_cases()
              file[11] = 2;  // the count of objects: one more than there are
              write_file("pictures.dat", file);
          },
-         "pictures.dat#PIC", {}, false},
-        {"ObjectOfAFolderNamedLikeADatafile", [] { std::filesystem::create_directory("pictures.dat"); },
-         "pictures.dat#PIC", {}, false},
+         "pictures.dat#PIC",
+         {},
+         false},
+        {"ObjectOfAFolderNamedLikeADatafile",
+         [] { std::filesystem::create_directory("pictures.dat"); },
+         "pictures.dat#PIC",
+         {},
+         false},
     };
 }
 
@@ -196,8 +194,7 @@ TEST_P(PictureOpening, TellsWhetherTheFileWasRead)
     watch.expect_untouched();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureOpening, ::testing::ValuesIn(opening_cases()),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, PictureOpening, ::testing::ValuesIn(opening_cases()), CaseName());
 
 using HiresPicture = DecodeTest<>;
 

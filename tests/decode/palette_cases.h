@@ -19,12 +19,12 @@ struct ComponentChange {
 };
 
 struct PaletteCase {
-    const char *name;  // identifier of the case
+    const char *name;         // identifier of the case
     std::string config_text;  // ./config.ini
     std::vector<PaletteFile> files;
-    std::string description;  // palette_description expected
+    std::string description;               // palette_description expected
     std::vector<ComponentChange> changes;  // expected components that differ from the built-in ones
-    bool replaces_every_colour = false;  // when set, every component comes from FILE_RGB instead
+    bool replaces_every_colour = false;    // when set, every component comes from FILE_RGB instead
 };
 
 // A palette unlike the built-in one in every component, for files that give all 48 keys.

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // The colours are packed by makecol with no graphics mode set, so it must follow set_color_depth.
 TEST(ColorDepth, MakecolFollowsSetColorDepthWithoutGraphicsMode)
 {
@@ -55,7 +54,8 @@ TEST_P(PaletteFiles, GiveTheirPalette)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PaletteFiles,
-                         ::testing::Combine(::testing::ValuesIn(palette_cases()), ::testing::ValuesIn(DEPTHS)),
+                         ::testing::Combine(::testing::ValuesIn(palette_cases()),
+                                            ::testing::ValuesIn(DEPTHS)),
                          NameWithDepth());
 
 using PaletteLoader = DecodeTest<>;

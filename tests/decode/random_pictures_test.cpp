@@ -15,7 +15,6 @@
 
 namespace {
 
-
 using RandomPictures = CaseAtDepth<PaletteCase>;
 
 // Noise of random lengths, some cut inside the screen bytes, decodes as the reference says under
@@ -33,14 +32,16 @@ TEST_P(RandomPictures, MatchTheReference)
         write_file("noise.qel", file);
         ConfigWatch watch(palette_case.config_text);
         BitmapPtr picture(load_hires_picture("noise.qel"));
-        EXPECT_TRUE(has_pixels(picture.get(), reference_pixels(file, pixel_values(rgb)))) << "length " << length;
+        EXPECT_TRUE(has_pixels(picture.get(), reference_pixels(file, pixel_values(rgb))))
+            << "length " << length;
         EXPECT_EQ(palette_description, palette_case.description);
         watch.expect_untouched();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, RandomPictures,
-                         ::testing::Combine(::testing::ValuesIn(palette_cases()), ::testing::ValuesIn(DEPTHS)),
+                         ::testing::Combine(::testing::ValuesIn(palette_cases()),
+                                            ::testing::ValuesIn(DEPTHS)),
                          NameWithDepth());
 
 }  // namespace

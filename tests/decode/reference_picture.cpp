@@ -16,19 +16,34 @@ int byte_at(const Bytes &file, int offset)
 int stored_bits(int value)
 {
     switch (get_color_depth()) {
-    case 16: return value & 0xFFFF;
-    case 24: return value & 0xFFFFFF;
-    default: return value;
+    case 16:
+        return value & 0xFFFF;
+    case 24:
+        return value & 0xFFFFFF;
+    default:
+        return value;
     }
 }
 
 }  // namespace
 
 const PaletteRgb BUILTIN_RGB = {{
-    {0x00, 0x00, 0x00}, {0xFF, 0xFF, 0xFF}, {0x8A, 0x1F, 0x00}, {0x65, 0xCF, 0xAA},
-    {0xA5, 0x3A, 0x9F}, {0x4F, 0xB0, 0x15}, {0x1A, 0x0F, 0x90}, {0xF0, 0xEA, 0x50},
-    {0xA0, 0x45, 0x00}, {0x3F, 0x1F, 0x00}, {0xCA, 0x7A, 0x6F}, {0x45, 0x45, 0x45},
-    {0x80, 0x80, 0x80}, {0x95, 0xFF, 0x95}, {0x4F, 0x90, 0xBA}, {0xBA, 0xBA, 0xBA},
+    {0x00, 0x00, 0x00},
+    {0xFF, 0xFF, 0xFF},
+    {0x8A, 0x1F, 0x00},
+    {0x65, 0xCF, 0xAA},
+    {0xA5, 0x3A, 0x9F},
+    {0x4F, 0xB0, 0x15},
+    {0x1A, 0x0F, 0x90},
+    {0xF0, 0xEA, 0x50},
+    {0xA0, 0x45, 0x00},
+    {0x3F, 0x1F, 0x00},
+    {0xCA, 0x7A, 0x6F},
+    {0x45, 0x45, 0x45},
+    {0x80, 0x80, 0x80},
+    {0x95, 0xFF, 0x95},
+    {0x4F, 0x90, 0xBA},
+    {0xBA, 0xBA, 0xBA},
 }};
 
 PaletteValues pixel_values(const PaletteRgb &palette)
@@ -62,10 +77,7 @@ std::vector<int> reference_pixels(const Bytes &file, const PaletteValues &palett
     return pixels;
 }
 
-std::vector<int> uniform_pixels(int value)
-{
-    return std::vector<int>(WIDTH * HEIGHT, value);
-}
+std::vector<int> uniform_pixels(int value) { return std::vector<int>(WIDTH * HEIGHT, value); }
 
 ::testing::AssertionResult has_pixels(BITMAP *bitmap, const std::vector<int> &expected)
 {
@@ -81,8 +93,8 @@ std::vector<int> uniform_pixels(int value)
             int want = stored_bits(expected[y * WIDTH + x]);
             int got = getpixel(bitmap, x, y);
             if (got != want && wrong++ == 0)
-                first << std::hex << "first at (" << std::dec << x << ", " << y << "): 0x" << std::hex
-                      << got << " instead of 0x" << want;
+                first << std::hex << "first at (" << std::dec << x << ", " << y << "): 0x" << std::hex << got
+                      << " instead of 0x" << want;
         }
     }
     if (wrong)

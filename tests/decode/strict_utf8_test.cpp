@@ -96,7 +96,8 @@ TEST(StrictUtf8, ReadsRandomWellFormedTextAsAllegroDid)
 {
     std::mt19937 random(20240611);
     // Each form equally often: the widest range alone would give almost only four bytes.
-    const int ranges[][2] = {{1, 0x7F}, {0x80, 0x7FF}, {0x800, 0xD7FF}, {0xE000, 0xFFFF}, {0x10000, LAST_CHARACTER}};
+    const int ranges[][2] = {
+        {1, 0x7F}, {0x80, 0x7FF}, {0x800, 0xD7FF}, {0xE000, 0xFFFF}, {0x10000, LAST_CHARACTER}};
     for (int round = 0; round < 2000; ++round) {
         std::string text;
         for (int n = 0; n < 16; ++n) {
@@ -117,16 +118,20 @@ TEST(StrictUtf8, ReadsEachMalformedByteAsACharacterOfItsOwn)
     const Character bf = escaped(0xBF), x80 = escaped(0x80);
     const Case cases[] = {
         {"lone continuation byte", "a\x80z", {{'a', 1}, x80, {'z', 1}}},
-        {"six-byte form that Allegro read as 0x7FFFFFFF", "\xFD\xBF\xBF\xBF\xBF\xBF",
+        {"six-byte form that Allegro read as 0x7FFFFFFF",
+         "\xFD\xBF\xBF\xBF\xBF\xBF",
          {escaped(0xFD), bf, bf, bf, bf, bf}},
-        {"lead bytes 0xF8 to 0xFF", "\xF8\xFB\xFC\xFE\xFF",
+        {"lead bytes 0xF8 to 0xFF",
+         "\xF8\xFB\xFC\xFE\xFF",
          {escaped(0xF8), escaped(0xFB), escaped(0xFC), escaped(0xFE), escaped(0xFF)}},
         {"cut short by the end", "x\xE2\x82", {{'x', 1}, escaped(0xE2), escaped(0x82)}},
-        {"wrong continuation byte", "\xC3(\xF0\x9D\x84z",
+        {"wrong continuation byte",
+         "\xC3(\xF0\x9D\x84z",
          {escaped(0xC3), {'(', 1}, escaped(0xF0), escaped(0x9D), escaped(0x84), {'z', 1}}},
         {"overlong forms", "\xC0\xAF\xE0\x80\x80", {escaped(0xC0), escaped(0xAF), escaped(0xE0), x80, x80}},
         {"surrogate", "\xED\xB3\xBF", {escaped(0xED), escaped(0xB3), bf}},
-        {"above 0x10FFFF", "\xF4\x90\x80\x80\xF5\x80",
+        {"above 0x10FFFF",
+         "\xF4\x90\x80\x80\xF5\x80",
          {escaped(0xF4), escaped(0x90), x80, x80, escaped(0xF5), x80}},
         {"Latin-1 text", "K\xFCn", {{'K', 1}, escaped(0xFC), {'n', 1}}},
     };
@@ -199,7 +204,8 @@ TEST(StrictUtf8, AllegroReadsMalformedTextAsItIs)
     ustrzcpy(copy, sizeof copy, malformed.c_str());
     EXPECT_EQ(std::string(copy), malformed);
     EXPECT_EQ(ustrlen(malformed.c_str()), static_cast<int>(malformed.size()));
-    EXPECT_EQ(text_length(font, malformed.c_str()), text_length(font, std::string(malformed.size(), 'x').c_str()));
+    EXPECT_EQ(text_length(font, malformed.c_str()),
+              text_length(font, std::string(malformed.size(), 'x').c_str()));
 
     const std::string long_line = std::string(300, '\xEA') + malformed;
     const std::string config = "[odd]\nvalue = " + malformed + "\nlong = " + long_line + "\n";

@@ -14,14 +14,16 @@ void press(void *) { ++pressed; }
 
 class EditBoxes : public Headless {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Headless::SetUp();
         pressed = 0;
     }
 
     char buffer[13];
 
-    int edit_box(const char *text) {
+    int edit_box(const char *text)
+    {
         std::memset(buffer, 'X', sizeof buffer);
         std::strcpy(buffer, text);
         MkDialogue(ADAPTIVE, "Edit", W_FLOATING);
@@ -32,16 +34,18 @@ protected:
         return id;
     }
 
-    void click_field(int id) {
+    void click_field(int id)
+    {
         Box b = box_of(id);
         CguiScriptClick(b.right() - 5, b.cy());
     }
 };
 
-TEST_F(EditBoxes, EditsTheCallersBufferInPlaceUpToItsSize) {
+TEST_F(EditBoxes, EditsTheCallersBufferInPlaceUpToItsSize)
+{
     int id = edit_box("pepto");
     click_field(id);
-    CguiScriptText(".inixxxxxxx");   // 5 + 11 characters: the last four are refused
+    CguiScriptText(".inixxxxxxx");  // 5 + 11 characters: the last four are refused
     CguiScriptCall([this] { EXPECT_STREQ(buffer, "pepto.inixxx"); });
     CguiScriptKey(KEY_BACKSPACE, 8);
     CguiScriptKey(KEY_HOME, 0);
@@ -52,7 +56,8 @@ TEST_F(EditBoxes, EditsTheCallersBufferInPlaceUpToItsSize) {
     EXPECT_EQ(pressed, 0) << "typing s in the box pressed the Save button";
 }
 
-TEST_F(EditBoxes, EscPutsBackTheTextFromTheStartOfEditing) {
+TEST_F(EditBoxes, EscPutsBackTheTextFromTheStartOfEditing)
+{
     int id = edit_box("default");
     click_field(id);
     CguiScriptKey(KEY_BACKSPACE, 8);
@@ -66,8 +71,9 @@ TEST_F(EditBoxes, EscPutsBackTheTextFromTheStartOfEditing) {
     EXPECT_EQ(pressed, 1);
 }
 
-TEST_F(EditBoxes, WritesATerminatorAtIndexSize) {
-    std::memset(buffer, 'Y', sizeof buffer);   // twelve characters with no terminator at all
+TEST_F(EditBoxes, WritesATerminatorAtIndexSize)
+{
+    std::memset(buffer, 'Y', sizeof buffer);  // twelve characters with no terminator at all
     MkDialogue(ADAPTIVE, "Edit", W_FLOATING);
     int id = AddEditBox(DOWNLEFT, 100, "Filename", FSTRING, 12, buffer);
     DisplayWin();
@@ -80,18 +86,20 @@ TEST_F(EditBoxes, WritesATerminatorAtIndexSize) {
     EXPECT_STREQ(buffer, "YYYYYYYYYYYY");
 }
 
-TEST_F(EditBoxes, ShowsItsLabelBeforeAFieldOfTheGivenWidth) {
+TEST_F(EditBoxes, ShowsItsLabelBeforeAFieldOfTheGivenWidth)
+{
     int id = edit_box("shown");
     Box b = box_of(id);
     int label_w = text_length(font, "Filename");
     EXPECT_EQ(b.w, label_w + gui::style.label_gap + 100);
     Box field{b.x + label_w + gui::style.label_gap, b.y, 100, b.h};
     EXPECT_GT(count_colour(field, gui::style.field), 100 * 8);
-    EXPECT_GT(count_colour({field.x, field.y, 40, field.h}, gui::style.text), 10);   // the text
+    EXPECT_GT(count_colour({field.x, field.y, 40, field.h}, gui::style.text), 10);  // the text
     EXPECT_EQ(AddEditBox(DOWNLEFT, 100, "Other format", 3, 12, buffer), -1);
 }
 
-TEST_F(EditBoxes, TellWhetherABufferIsStillInUse) {
+TEST_F(EditBoxes, TellWhetherABufferIsStillInUse)
+{
     char other[4] = "";
     edit_box("kept");
     EXPECT_EQ(IsEditBufferInUse(buffer), 1);
@@ -100,7 +108,8 @@ TEST_F(EditBoxes, TellWhetherABufferIsStillInUse) {
     EXPECT_EQ(IsEditBufferInUse(buffer), 0);
 }
 
-TEST_F(EditBoxes, ATagsHotKeyMovesTheFocusToTheNextObject) {
+TEST_F(EditBoxes, ATagsHotKeyMovesTheFocusToTheNextObject)
+{
     char name[9] = "";
     MkDialogue(ADAPTIVE, "Tags", W_FLOATING);
     AddButton(DOWNLEFT, "First", press, nullptr);

@@ -13,33 +13,39 @@ class Images : public Headless {
 protected:
     std::vector<BITMAP *> made;
 
-    BITMAP *swatch(int r, int g, int b, int w = 16, int h = 8) {
+    BITMAP *swatch(int r, int g, int b, int w = 16, int h = 8)
+    {
         BITMAP *bmp = create_bitmap(w, h);
         clear_to_color(bmp, makecol(r, g, b));
         made.push_back(bmp);
         return bmp;
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         Headless::TearDown();
-        for (BITMAP *bmp : made) destroy_bitmap(bmp);
+        for (BITMAP *bmp : made)
+            destroy_bitmap(bmp);
     }
 
     // A window at x, y with a framed container holding the tag "#name"; returns the tag's id.
-    int pane(int x, int y, int *container = nullptr) {
+    int pane(int x, int y, int *container = nullptr)
+    {
         MkDialogue(ADAPTIVE, "Pane", W_FLOATING);
         SetWindowPosition(x, y);
         int c = StartContainer(DOWNLEFT, ADAPTIVE, "", W_FRAME);
         int tag = AddTag(DOWNLEFT, "#preview");
         EndContainer();
-        if (container) *container = c;
+        if (container)
+            *container = c;
         return tag;
     }
 
     static int shown(int tag, gui::Rgb c) { return count_colour(box_of(tag), c); }
 };
 
-TEST_F(Images, EachContainerSeesItsOwnImageOfAName) {
+TEST_F(Images, EachContainerSeesItsOwnImageOfAName)
+{
     int first = pane(50, 50);
     ASSERT_EQ(RegisterImage(swatch(255, 0, 0), "preview", IMAGE_BMP, first), 1);
     DisplayWin();
@@ -52,14 +58,15 @@ TEST_F(Images, EachContainerSeesItsOwnImageOfAName) {
     EXPECT_EQ(IsImageRegistered(swatch(1, 1, 1)), 0);
 }
 
-TEST_F(Images, ALabelLooksOutwardThenGlobally) {
+TEST_F(Images, ALabelLooksOutwardThenGlobally)
+{
     ASSERT_EQ(RegisterImage(swatch(0, 255, 0), "preview", IMAGE_BMP, 0), 1);
     ASSERT_EQ(RegisterImage(swatch(255, 255, 0), "logo", IMAGE_BMP, 0), 1);
     int outer = 0;
     int tag = pane(50, 50, &outer);
     int logo = AddTag(DOWNLEFT, "#logo");
     DisplayWin();
-    EXPECT_EQ(shown(tag, {0, 255, 0}), 16 * 8);   // global, as nothing nearer has the name
+    EXPECT_EQ(shown(tag, {0, 255, 0}), 16 * 8);  // global, as nothing nearer has the name
     EXPECT_EQ(shown(logo, {255, 255, 0}), 16 * 8);
     // Registered with the container's own id: the window holding it gets the image, and its tags
     // find it before the global one.
@@ -68,7 +75,8 @@ TEST_F(Images, ALabelLooksOutwardThenGlobally) {
     EXPECT_EQ(shown(tag, {255, 0, 255}), 16 * 8);
 }
 
-TEST_F(Images, ASecondRegistrationReplacesTheFirstInPlace) {
+TEST_F(Images, ASecondRegistrationReplacesTheFirstInPlace)
+{
     int tag = pane(50, 50);
     ASSERT_EQ(RegisterImage(swatch(255, 0, 0), "preview", IMAGE_BMP, tag), 1);
     DisplayWin();
@@ -79,14 +87,16 @@ TEST_F(Images, ASecondRegistrationReplacesTheFirstInPlace) {
     EXPECT_EQ(IsImageRegistered(made[0]), 0);
 }
 
-TEST_F(Images, RegistrationNeedsAKnownIdAndABitmapType) {
+TEST_F(Images, RegistrationNeedsAKnownIdAndABitmapType)
+{
     BITMAP *bmp = swatch(1, 2, 3);
     EXPECT_EQ(RegisterImage(bmp, "x", IMAGE_BMP, 12345), 0);
     EXPECT_EQ(RegisterImage(bmp, "x", 7, 0), 0);
     EXPECT_EQ(RegisterImage(nullptr, "x", IMAGE_BMP, 0), 0);
 }
 
-TEST_F(Images, RestartingForgetsEveryRegistration) {
+TEST_F(Images, RestartingForgetsEveryRegistration)
+{
     ASSERT_EQ(RegisterImage(swatch(255, 0, 0), "logo", IMAGE_BMP, 0), 1);
     DeInitCgui();
     ASSERT_EQ(InitCgui(0, 0, 0, &errno, atexit), 1);
@@ -97,7 +107,8 @@ TEST_F(Images, RestartingForgetsEveryRegistration) {
     EXPECT_EQ(box_of(tag).w, 0);
 }
 
-TEST_F(Images, RefreshShowsTheImageRegisteredAfterTheTagWasShown) {
+TEST_F(Images, RefreshShowsTheImageRegisteredAfterTheTagWasShown)
+{
     MkDialogue(ADAPTIVE, "Pane", W_FLOATING);
     SetWindowPosition(100, 100);
     int tag = AddTag(DOWNLEFT, "#preview");
@@ -121,7 +132,8 @@ protected:
                        testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
 
     // A 12x12 bitmap file: magenta (the mask colour) with a white square of 4x4 in its middle.
-    void SetUp() override {
+    void SetUp() override
+    {
         Headless::SetUp();
         BITMAP *bmp = create_bitmap(12, 12);
         clear_to_color(bmp, bitmap_mask_color(bmp));
@@ -130,13 +142,15 @@ protected:
         destroy_bitmap(bmp);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         Headless::TearDown();
         std::remove(path.c_str());
     }
 };
 
-TEST_F(LoadedImages, ATransparentImageLeavesItsMaskColourOut) {
+TEST_F(LoadedImages, ATransparentImageLeavesItsMaskColourOut)
+{
     for (int transparent : {1, 0}) {
         ASSERT_EQ(CguiLoadImage(path.c_str(), "cbmicon", transparent, 0), 1);
         MkDialogue(ADAPTIVE, "Icon", W_FLOATING);
@@ -151,7 +165,8 @@ TEST_F(LoadedImages, ATransparentImageLeavesItsMaskColourOut) {
     }
 }
 
-TEST_F(LoadedImages, AFileThatCannotBeLoadedGivesMinusOne) {
+TEST_F(LoadedImages, AFileThatCannotBeLoadedGivesMinusOne)
+{
     EXPECT_EQ(CguiLoadImage("no-such-file.pcx", "cbmicon", 1, 0), -1);
     EXPECT_EQ(CguiLoadImage(path.c_str(), "cbmicon", 1, 4242), -1);
 }

@@ -14,7 +14,8 @@ const int sp = gui::style.spacing;
 const int margin = gui::style.margin;
 
 // Client area origin of a window built at (100, 100).
-Box client_of(int window) {
+Box client_of(int window)
+{
     Box w = box_of(window);
     int b = gui::style.border;
     return {w.x + b, w.y + b + gui::style.title_height, w.w - 2 * b, w.h - 2 * b - gui::style.title_height};
@@ -22,7 +23,8 @@ Box client_of(int window) {
 
 class Layout : public Headless {};
 
-TEST_F(Layout, PositionCodesPlaceRelativeToThePreviousObject) {
+TEST_F(Layout, PositionCodesPlaceRelativeToThePreviousObject)
+{
     int win = MkDialogue(ADAPTIVE, "Layout", W_FLOATING);
     SetWindowPosition(100, 100);
     int a = AddTag(DOWNLEFT, "first");
@@ -48,7 +50,8 @@ TEST_F(Layout, PositionCodesPlaceRelativeToThePreviousObject) {
     EXPECT_EQ(cl.bottom(), be.bottom() + margin);
 }
 
-TEST_F(Layout, LeftInsertsBeforeThePreviousObjectAndShiftsTheRow) {
+TEST_F(Layout, LeftInsertsBeforeThePreviousObjectAndShiftsTheRow)
+{
     MkDialogue(ADAPTIVE, "Rows", W_FLOATING);
     SetWindowPosition(100, 100);
     int head = AddTag(DOWNLEFT, "head");
@@ -66,7 +69,8 @@ TEST_F(Layout, LeftInsertsBeforeThePreviousObjectAndShiftsTheRow) {
     EXPECT_EQ(d.y, h.bottom() + sp);
 }
 
-TEST_F(Layout, FirstObjectGoesToTheTopLeftWhateverItsCode) {
+TEST_F(Layout, FirstObjectGoesToTheTopLeftWhateverItsCode)
+{
     for (int code : {CGUI_POS_LEFT, CGUI_POS_RIGHT, CGUI_POS_DOWNLEFT}) {
         int win = MkDialogue(ADAPTIVE, "First", W_FLOATING);
         SetWindowPosition(100, 100);
@@ -79,7 +83,8 @@ TEST_F(Layout, FirstObjectGoesToTheTopLeftWhateverItsCode) {
     }
 }
 
-TEST_F(Layout, NestedContainersPlaceTheirObjectsInsideTheirFrames) {
+TEST_F(Layout, NestedContainersPlaceTheirObjectsInsideTheirFrames)
+{
     int win = MkDialogue(ADAPTIVE, "Nest", W_FLOATING);
     SetWindowPosition(50, 50);
     int top = AddTag(DOWNLEFT, "top");
@@ -113,7 +118,8 @@ TEST_F(Layout, NestedContainersPlaceTheirObjectsInsideTheirFrames) {
     EXPECT_LE(fx.w, 120 + 8);
 }
 
-TEST_F(Layout, AFramedContainerIsWideEnoughForItsTitle) {
+TEST_F(Layout, AFramedContainerIsWideEnoughForItsTitle)
+{
     MkDialogue(ADAPTIVE, "Title", W_FLOATING);
     int frame = StartContainer(DOWNLEFT, ADAPTIVE, "Available palettes", W_FRAME);
     AddTag(DOWNLEFT, "x");
@@ -122,7 +128,8 @@ TEST_F(Layout, AFramedContainerIsWideEnoughForItsTitle) {
     EXPECT_GT(box_of(frame).w, text_length(font, "Available palettes"));
 }
 
-TEST_F(Layout, AWindowWithoutPositionIsCentredOnThePointerAndKeptOnTheScreen) {
+TEST_F(Layout, AWindowWithoutPositionIsCentredOnThePointerAndKeptOnTheScreen)
+{
     struct Case {
         int px, py;
     } cases[] = {{400, 300}, {5, 5}, {795, 595}};
@@ -143,7 +150,8 @@ TEST_F(Layout, AWindowWithoutPositionIsCentredOnThePointerAndKeptOnTheScreen) {
     }
 }
 
-TEST_F(Layout, AContainerCanBeEmptiedAndFilledAgainAsThePreviewIs) {
+TEST_F(Layout, AContainerCanBeEmptiedAndFilledAgainAsThePreviewIs)
+{
     MkDialogue(ADAPTIVE, "Preview", W_FLOATING);
     SetWindowPosition(100, 100);
     int pane_id = StartContainer(DOWNLEFT, ADAPTIVE, "", 0);

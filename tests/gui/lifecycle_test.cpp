@@ -19,7 +19,8 @@ size_t heap_at[2];
 
 void restart(void *);
 
-void restart_window() {
+void restart_window()
+{
     MkDialogue(ADAPTIVE, "Run", W_NOMOVE);
     SetWindowPosition(100, 100);
     AddTag(DOWNLEFT, "A window like the viewer's main panel");
@@ -28,11 +29,13 @@ void restart_window() {
 }
 
 // As the full-screen view does: shut down, start again, build, and run a new loop.
-void restart(void *) {
+void restart(void *)
+{
     int local = 0;
     ++restarts;
     for (int i : {0, 1}) {
-        if (restarts != (i == 0 ? 10 : 1000)) continue;
+        if (restarts != (i == 0 ? 10 : 1000))
+            continue;
         stack_at[i] = reinterpret_cast<std::uintptr_t>(&local);
         heap_at[i] = heap_in_use();
     }
@@ -45,16 +48,18 @@ void restart(void *) {
 
 class Lifecycle : public Headless {};
 
-TEST_F(Lifecycle, AThousandRestartsFromACallbackKeepStackAndMemoryFlat) {
+TEST_F(Lifecycle, AThousandRestartsFromACallbackKeepStackAndMemoryFlat)
+{
     restarts = 0;
     restart_window();
     Box button = box_of("Restart");
-    for (int i = 0; i < 1000; ++i) CguiScriptClick(button.cx(), button.cy());
+    for (int i = 0; i < 1000; ++i)
+        CguiScriptClick(button.cx(), button.cy());
     play();
     ASSERT_EQ(restarts, 1000);
     EXPECT_EQ(stack_at[0], stack_at[1]) << "the stack grew by " << stack_at[0] - stack_at[1] << " bytes";
-    EXPECT_LT(heap_at[1], heap_at[0] + 64 * 1024) << "heap at restart 10: " << heap_at[0] << ", at 1000: "
-                                                  << heap_at[1];
+    EXPECT_LT(heap_at[1], heap_at[0] + 64 * 1024)
+        << "heap at restart 10: " << heap_at[0] << ", at 1000: " << heap_at[1];
     // The run that is left is a sound one: one window, which works.
     EXPECT_EQ(CguiWindowCount(), 1);
     CguiScriptClick(button.cx(), button.cy());
@@ -62,9 +67,11 @@ TEST_F(Lifecycle, AThousandRestartsFromACallbackKeepStackAndMemoryFlat) {
     EXPECT_EQ(restarts, 1001);
 }
 
-TEST_F(Lifecycle, ShuttingDownInACallbackEndsTheLoop) {
+TEST_F(Lifecycle, ShuttingDownInACallbackEndsTheLoop)
+{
     MkDialogue(ADAPTIVE, "Last", W_FLOATING);
-    AddButton(DOWNLEFT, "Shut down", [](void *) { DeInitCgui(); }, nullptr);
+    AddButton(
+        DOWNLEFT, "Shut down", [](void *) { DeInitCgui(); }, nullptr);
     DisplayWin();
     click_on("Shut down");
     CguiScriptWait(5);
@@ -73,7 +80,8 @@ TEST_F(Lifecycle, ShuttingDownInACallbackEndsTheLoop) {
     EXPECT_EQ(CguiScriptPending(), 1) << "a loop went on after the shut-down";
 }
 
-TEST_F(Lifecycle, StopProcessEventsEndsTheInnermostLoop) {
+TEST_F(Lifecycle, StopProcessEventsEndsTheInnermostLoop)
+{
     static std::vector<std::string> log;
     log.clear();
     CguiScriptCall([] {
@@ -91,14 +99,16 @@ TEST_F(Lifecycle, StopProcessEventsEndsTheInnermostLoop) {
 }
 
 int registrations;
-int counting_atexit(void (*)(void)) {
+int counting_atexit(void (*)(void))
+{
     ++registrations;
     return 0;
 }
 
-TEST_F(Lifecycle, StartingAgainKeepsOneExitHandlerAndARunningToolkit) {
+TEST_F(Lifecycle, StartingAgainKeepsOneExitHandlerAndARunningToolkit)
+{
     registrations = 0;
-    EXPECT_EQ(InitCgui(0, 0, 0, &errno, counting_atexit), 1);   // already running: nothing happens
+    EXPECT_EQ(InitCgui(0, 0, 0, &errno, counting_atexit), 1);  // already running: nothing happens
     for (int i = 0; i < 3; ++i) {
         DeInitCgui();
         EXPECT_EQ(InitCgui(0, 0, 0, &errno, counting_atexit), 1);
@@ -106,7 +116,8 @@ TEST_F(Lifecycle, StartingAgainKeepsOneExitHandlerAndARunningToolkit) {
     EXPECT_EQ(registrations, 0) << "the fixture's first start registered it for the process";
 }
 
-TEST_F(Lifecycle, ShuttingDownClosesEveryWindowAndWritesTheConfiguration) {
+TEST_F(Lifecycle, ShuttingDownClosesEveryWindowAndWritesTheConfiguration)
+{
     std::string path = testing::TempDir() + "zorpa_gui_config.ini";
     std::remove(path.c_str());
     set_config_file(path.c_str());
@@ -127,7 +138,8 @@ TEST_F(Lifecycle, ShuttingDownClosesEveryWindowAndWritesTheConfiguration) {
 
 // In a process of its own: the shut-down registered through the atexit passed runs at exit and writes
 // the configuration that changed.
-TEST(LifecycleAtExit, TheRegisteredShutDownRunsAtExit) {
+TEST(LifecycleAtExit, TheRegisteredShutDownRunsAtExit)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string path = testing::TempDir() + "zorpa_gui_exit.ini";
     std::remove(path.c_str());

@@ -21,7 +21,8 @@ protected:
     gui::ListBox *list = nullptr;
     int list_id = 0;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         Headless::SetUp();
         MkDialogue(ADAPTIVE, "Files", W_FLOATING);
         SetWindowPosition(100, 100);
@@ -42,13 +43,15 @@ protected:
     }
 
     // Screen centre of the row shown at position row (from 0).
-    std::pair<int, int> row_point(int row) {
+    std::pair<int, int> row_point(int row)
+    {
         Box b = box_of(list_id);
         return {b.x + 50, b.y + 2 + row * row_h + row_h / 2};
     }
 };
 
-TEST_F(List, DrawsOnlyTheRowsInView) {
+TEST_F(List, DrawsOnlyTheRowsInView)
+{
     list->invalidate();
     gui::redraw();
     ASSERT_EQ(drawn.size(), static_cast<size_t>(rows));
@@ -56,7 +59,8 @@ TEST_F(List, DrawsOnlyTheRowsInView) {
     EXPECT_EQ(drawn.back(), rows - 1);
 }
 
-TEST_F(List, KeysMoveTheSelectionAndScrollItIntoView) {
+TEST_F(List, KeysMoveTheSelectionAndScrollItIntoView)
+{
     auto [x, y] = row_point(0);
     CguiScriptClick(x, y);
     CguiScriptKey(KEY_DOWN, 0);
@@ -64,7 +68,7 @@ TEST_F(List, KeysMoveTheSelectionAndScrollItIntoView) {
     CguiScriptKey(KEY_END, 0);
     CguiScriptKey(KEY_ENTER, '\r');
     CguiScriptKey(KEY_HOME, 0);
-    CguiScriptKey(KEY_UP, 0);   // already at the top: no move
+    CguiScriptKey(KEY_UP, 0);  // already at the top: no move
     play();
     EXPECT_EQ(selected, (std::vector<int>{0, 1, 1 + rows, total - 1, 0}));
     EXPECT_EQ(activated, std::vector<int>{total - 1});
@@ -75,7 +79,8 @@ TEST_F(List, KeysMoveTheSelectionAndScrollItIntoView) {
     EXPECT_LE(drawn.size(), static_cast<size_t>(rows));
 }
 
-TEST_F(List, ADoubleClickActivatesAndARightClickAsksForTheContextMenu) {
+TEST_F(List, ADoubleClickActivatesAndARightClickAsksForTheContextMenu)
+{
     auto [x, y] = row_point(3);
     CguiScriptDoubleClick(x, y);
     CguiScriptMove(x, y + row_h);
@@ -90,17 +95,18 @@ TEST_F(List, ADoubleClickActivatesAndARightClickAsksForTheContextMenu) {
     EXPECT_EQ(context, std::vector<int>{4});
 }
 
-TEST_F(List, TheScrollBarScrollsByArrowAndByPage) {
+TEST_F(List, TheScrollBarScrollsByArrowAndByPage)
+{
     Box b = box_of(list_id);
     int bar_x = b.right() - 7;
-    CguiScriptClick(bar_x, b.bottom() - 5);   // the down arrow
+    CguiScriptClick(bar_x, b.bottom() - 5);  // the down arrow
     CguiScriptCall([this] {
         drawn.clear();
         list->invalidate();
         gui::redraw();
         EXPECT_EQ(drawn.front(), 1);
     });
-    CguiScriptClick(bar_x, b.bottom() - 20);   // the track below the thumb
+    CguiScriptClick(bar_x, b.bottom() - 20);  // the track below the thumb
     play();
     drawn.clear();
     list->invalidate();
@@ -109,7 +115,8 @@ TEST_F(List, TheScrollBarScrollsByArrowAndByPage) {
     EXPECT_TRUE(selected.empty()) << "scrolling moved the selection";
 }
 
-TEST_F(List, ReloadKeepsTheSelectionWithinFewerRows) {
+TEST_F(List, ReloadKeepsTheSelectionWithinFewerRows)
+{
     list->select(50);
     total = 20;
     list->reload();

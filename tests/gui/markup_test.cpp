@@ -3,17 +3,19 @@
 
 #include <cstring>
 
-#include "support/headless_fixture.h"
 #include "gui/events.h"
 #include "gui/markup.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
 // A label written out run by run: T(text) H(hot character) I(image), lines separated by '/'.
-std::string describe(const gui::Label &label) {
+std::string describe(const gui::Label &label)
+{
     std::string out;
     for (size_t i = 0; i < label.lines.size(); ++i) {
-        if (i) out += "/";
+        if (i)
+            out += "/";
         for (const gui::Run &run : label.lines[i]) {
             const char *kind = run.kind == gui::Run::Text ? "T" : run.kind == gui::Run::HotChar ? "H" : "I";
             out += std::string(kind) + "(" + run.text + ")";
@@ -29,7 +31,8 @@ struct Case {
     int hot_scancode;
 };
 
-TEST(Markup, ParsesEveryMarkupCharacter) {
+TEST(Markup, ParsesEveryMarkupCharacter)
+{
     const Case cases[] = {
         {"plain text", "T(plain text)", 0, 0},
         {"", "", 0, 0},
@@ -41,7 +44,7 @@ TEST(Markup, ParsesEveryMarkupCharacter) {
         {"~Go ~check", "H(G)T(o )H(c)T(heck)", 'g', 0},
         {"~\xC3\x89t\xC3\xA9", "H(\xC3\x89)T(t\xC3\xA9)", 0xE9, 0},
         {"~\xE2\x82\xAC_", "H(\xE2\x82\xAC)/", 0x20AC, 0},
-        {"~\xC3", "H(\xC3)", 0xDC00 + 0xC3, 0},   // a byte that is no UTF-8: a character no key types
+        {"~\xC3", "H(\xC3)", 0xDC00 + 0xC3, 0},  // a byte that is no UTF-8: a character no key types
         {"##1", "T(#1)", 0, 0},
         {"#logo", "I(logo)", 0, 0},
         {"#preview", "I(preview)", 0, 0},
@@ -63,7 +66,8 @@ TEST(Markup, ParsesEveryMarkupCharacter) {
     }
 }
 
-TEST(Markup, MatchesItsHotKeyByLetterOrKeyCode) {
+TEST(Markup, MatchesItsHotKeyByLetterOrKeyCode)
+{
     gui::Label letter = gui::parse_label("~No");
     EXPECT_TRUE(letter.matches({KEY_N, 'n', 0}));
     EXPECT_TRUE(letter.matches({KEY_N, 'N', KB_SHIFT_FLAG}));
@@ -77,7 +81,8 @@ TEST(Markup, MatchesItsHotKeyByLetterOrKeyCode) {
 
 // A lone UTF-8 continuation byte is a character of no width in the font: its underline would stick out
 // to the left of the label.
-TEST(Markup, DrawsNothingOutsideItsSize) {
+TEST(Markup, DrawsNothingOutsideItsSize)
+{
     const char *texts[] = {"~\x80", "a~\x80_~b", "~\x80~\x80x"};
     BITMAP *bmp = create_bitmap(64, 64);
     ASSERT_NE(bmp, nullptr);
@@ -89,7 +94,8 @@ TEST(Markup, DrawsNothingOutsideItsSize) {
         int outside = 0;
         for (int y = 0; y < bmp->h; ++y)
             for (int x = 0; x < bmp->w; ++x)
-                if (getpixel(bmp, x, y) && !(x >= 8 && x < 8 + size.w && y >= 8 && y < 8 + size.h)) ++outside;
+                if (getpixel(bmp, x, y) && !(x >= 8 && x < 8 + size.w && y >= 8 && y < 8 + size.h))
+                    ++outside;
         EXPECT_EQ(outside, 0) << text;
     }
     destroy_bitmap(bmp);
@@ -97,7 +103,8 @@ TEST(Markup, DrawsNothingOutsideItsSize) {
 
 class MarkupOnScreen : public Headless {};
 
-TEST_F(MarkupOnScreen, UnderlinesTheHotKeyOnly) {
+TEST_F(MarkupOnScreen, UnderlinesTheHotKeyOnly)
+{
     MkDialogue(ADAPTIVE, "Hot", W_FLOATING);
     SetWindowPosition(100, 100);
     int hot = AddTag(DOWNLEFT, "~Hot");
@@ -113,7 +120,8 @@ TEST_F(MarkupOnScreen, UnderlinesTheHotKeyOnly) {
     }
 }
 
-TEST_F(MarkupOnScreen, NewLinesStackAndDoubledCharactersShowOnce) {
+TEST_F(MarkupOnScreen, NewLinesStackAndDoubledCharactersShowOnce)
+{
     MkDialogue(ADAPTIVE, "Lines", W_FLOATING);
     SetWindowPosition(100, 100);
     int one = AddTag(DOWNLEFT, "ab");
@@ -125,7 +133,8 @@ TEST_F(MarkupOnScreen, NewLinesStackAndDoubledCharactersShowOnce) {
     EXPECT_EQ(box_of(doubled).w, text_length(font, "a_b~c#d"));
 }
 
-TEST_F(MarkupOnScreen, ATagKeepsACopyOfItsText) {
+TEST_F(MarkupOnScreen, ATagKeepsACopyOfItsText)
+{
     char text[] = "original";
     MkDialogue(ADAPTIVE, "Copy", W_FLOATING);
     int tag = AddTag(DOWNLEFT, text);
@@ -135,7 +144,8 @@ TEST_F(MarkupOnScreen, ATagKeepsACopyOfItsText) {
     EXPECT_EQ(CguiFindObject("changed!"), 0);
 }
 
-TEST_F(MarkupOnScreen, AnImageNameShowsTheImageInPlaceOfText) {
+TEST_F(MarkupOnScreen, AnImageNameShowsTheImageInPlaceOfText)
+{
     BITMAP *red = create_bitmap(20, 10);
     clear_to_color(red, makecol(255, 0, 0));
     ASSERT_EQ(RegisterImage(red, "swatch", IMAGE_BMP, 0), 1);

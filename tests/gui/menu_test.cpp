@@ -13,12 +13,14 @@ int builds;
 std::vector<std::string> chosen;
 int menus_open_at_callback;
 
-void note(void *data) {
+void note(void *data)
+{
     chosen.push_back(static_cast<const char *>(data));
     menus_open_at_callback = CguiMenuCount();
 }
 
-void file_menu(void *) {
+void file_menu(void *)
+{
     ++builds;
     EXPECT_EQ(CguiFindObject("Open"), 0) << "the drop-down was not empty";
     MkMenuItem(0, "Open", "", note, const_cast<char *>("Open"));
@@ -34,7 +36,8 @@ void nested_menu(void *) { MkMenuItem(1, "More", "", more_menu, nullptr); }
 
 class Menus : public Headless {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Headless::SetUp();
         builds = 0;
         chosen.clear();
@@ -42,21 +45,25 @@ protected:
     }
 
     // A window at the top-left holding a menu bar, inside a framed container when framed.
-    void panel(bool framed = false) {
+    void panel(bool framed = false)
+    {
         MkDialogue(ADAPTIVE, "Panel", W_NOMOVE);
         SetWindowPosition(1, 1);
-        if (framed) StartContainer(LEFT, ADAPTIVE, "", W_FRAME);
+        if (framed)
+            StartContainer(LEFT, ADAPTIVE, "", W_FRAME);
         MkMenuBar();
         MkMenuBarItem("File", file_menu, nullptr);
         MkMenuBarItem("Help", help_menu, nullptr);
         MkMenuBarItem("Nested", nested_menu, nullptr);
         EndMenuBar();
-        if (framed) EndContainer();
+        if (framed)
+            EndContainer();
         DisplayWin();
     }
 };
 
-TEST_F(Menus, TheBuilderRunsOnAFreshDropDownAtEveryOpening) {
+TEST_F(Menus, TheBuilderRunsOnAFreshDropDownAtEveryOpening)
+{
     panel();
     for (int i = 0; i < 3; ++i) {
         click_on("File");
@@ -64,14 +71,15 @@ TEST_F(Menus, TheBuilderRunsOnAFreshDropDownAtEveryOpening) {
             EXPECT_EQ(CguiMenuCount(), 1);
             EXPECT_NE(CguiFindObject("Quit"), 0);
         });
-        click_on("File");   // closes it again
+        click_on("File");  // closes it again
         CguiScriptCall([] { EXPECT_EQ(CguiMenuCount(), 0); });
     }
     play();
     EXPECT_EQ(builds, 3);
 }
 
-TEST_F(Menus, ChoosingAnEntryClosesTheDropDownThenCallsTheCallback) {
+TEST_F(Menus, ChoosingAnEntryClosesTheDropDownThenCallsTheCallback)
+{
     for (bool framed : {false, true}) {
         chosen.clear();
         panel(framed);
@@ -84,7 +92,8 @@ TEST_F(Menus, ChoosingAnEntryClosesTheDropDownThenCallsTheCallback) {
     }
 }
 
-TEST_F(Menus, TheShortcutTextStandsRightAlignedAndBindsNothing) {
+TEST_F(Menus, TheShortcutTextStandsRightAlignedAndBindsNothing)
+{
     panel();
     click_on("File");
     play();
@@ -100,24 +109,26 @@ TEST_F(Menus, TheShortcutTextStandsRightAlignedAndBindsNothing) {
     EXPECT_TRUE(chosen.empty());
 }
 
-TEST_F(Menus, ArrowsMoveOverSeparatorsEnterChoosesEscCloses) {
+TEST_F(Menus, ArrowsMoveOverSeparatorsEnterChoosesEscCloses)
+{
     panel();
     click_on("File");
     CguiScriptKey(KEY_DOWN, 0);
-    CguiScriptKey(KEY_DOWN, 0);   // over the separator onto Quit
+    CguiScriptKey(KEY_DOWN, 0);  // over the separator onto Quit
     CguiScriptKey(KEY_ENTER, '\r');
     click_on("File");
     CguiScriptKey(KEY_ESC, 27);
     CguiScriptCall([] { EXPECT_EQ(CguiMenuCount(), 0); });
     click_on("File");
-    CguiScriptKey(KEY_RIGHT, 0);   // on to the Help drop-down
+    CguiScriptKey(KEY_RIGHT, 0);  // on to the Help drop-down
     CguiScriptKey(KEY_DOWN, 0);
     CguiScriptKey(KEY_ENTER, '\r');
     play();
     EXPECT_EQ(chosen, (std::vector<std::string>{"Quit", "About"}));
 }
 
-TEST_F(Menus, PressingOutsideClosesTheDropDownWithoutChoosing) {
+TEST_F(Menus, PressingOutsideClosesTheDropDownWithoutChoosing)
+{
     panel();
     click_on("File");
     CguiScriptClick(600, 500);
@@ -134,7 +145,8 @@ TEST_F(Menus, PressingOutsideClosesTheDropDownWithoutChoosing) {
     play();
 }
 
-TEST_F(Menus, AnEntryWithSubOpensTheDropDownItsCallbackBuilds) {
+TEST_F(Menus, AnEntryWithSubOpensTheDropDownItsCallbackBuilds)
+{
     panel();
     click_on("Nested");
     click_on("More");
@@ -147,7 +159,8 @@ TEST_F(Menus, AnEntryWithSubOpensTheDropDownItsCallbackBuilds) {
     EXPECT_EQ(CguiMenuCount(), 0);
 }
 
-TEST_F(Menus, EntriesCanOnlyBeMadeInADropDown) {
+TEST_F(Menus, EntriesCanOnlyBeMadeInADropDown)
+{
     MkDialogue(ADAPTIVE, "No menu", W_FLOATING);
     EXPECT_EQ(MkMenuItem(0, "Stray", "", note, nullptr), -1);
     EXPECT_EQ(MkGroove(), -1);
@@ -155,15 +168,21 @@ TEST_F(Menus, EntriesCanOnlyBeMadeInADropDown) {
     DisplayWin();
 }
 
-TEST_F(Menus, APopUpMenuOpensAtThePointAndChoosesLikeADropDown) {
+TEST_F(Menus, APopUpMenuOpensAtThePointAndChoosesLikeADropDown)
+{
     static std::string picked;
     picked.clear();
     MkDialogue(ADAPTIVE, "List", W_FLOATING);
     DisplayWin();
-    gui::open_popup(300, 200, [](void *) {
-        MkMenuItem(0, "Copy file", "", [](void *) { picked = "copy"; }, nullptr);
-        MkMenuItem(0, "Paste", "", [](void *) { picked = "paste"; }, nullptr);
-    }, nullptr);
+    gui::open_popup(
+        300, 200,
+        [](void *) {
+            MkMenuItem(
+                0, "Copy file", "", [](void *) { picked = "copy"; }, nullptr);
+            MkMenuItem(
+                0, "Paste", "", [](void *) { picked = "paste"; }, nullptr);
+        },
+        nullptr);
     Box copy = box_of("Copy file");
     EXPECT_GE(copy.x, 300);
     EXPECT_GE(copy.y, 200);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "gui/build.h"
-#include "support/headless_fixture.h"
 #include "gui/instance.h"
 #include "gui/object.h"
 #include "gui/window.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -20,10 +20,14 @@ void press(void *) { ++presses; }
 gui::Container *container(int id) { return gui::instance()->find(id)->as_container(); }
 gui::Window *window(int id) { return gui::instance()->window(id); }
 
-bool on_screen(const Box &b) { return b.x >= 0 && b.y >= 0 && b.right() <= screen->w && b.bottom() <= screen->h; }
+bool on_screen(const Box &b)
+{
+    return b.x >= 0 && b.y >= 0 && b.right() <= screen->w && b.bottom() <= screen->h;
+}
 
 // Whether the whole object is in view: inside every container that holds it.
-bool in_view(int id) {
+bool in_view(int id)
+{
     gui::Object *o = gui::instance()->find(id);
     gui::Rect seen = o->visible_rect(), whole = o->screen_rect();
     return seen.x == whole.x && seen.y == whole.y && seen.w == whole.w && seen.h == whole.h;
@@ -38,17 +42,20 @@ struct TallWindow {
     char text[13] = "name";
 };
 
-void fill_tall(TallWindow &t, int rows) {
+void fill_tall(TallWindow &t, int rows)
+{
     t.frame = StartContainer(DOWNLEFT, ADAPTIVE, "Available palettes", W_FRAME);
     AddTag(DOWNLEFT, " filename : description");
-    for (int i = 0; i < rows; ++i) t.rows.push_back(AddTag(DOWNLEFT, row_text(i).c_str()));
+    for (int i = 0; i < rows; ++i)
+        t.rows.push_back(AddTag(DOWNLEFT, row_text(i).c_str()));
     EndContainer();
     t.box = AddEditBox(DOWNLEFT, 100, "Filename", 5, 12, t.text);
 }
 
 TallWindow *tab_target = nullptr;
 int tab_builds = 0;
-void tall_tab(void *, int) {
+void tall_tab(void *, int)
+{
     ++tab_builds;
     tab_target->rows.clear();
     fill_tall(*tab_target, 200);
@@ -56,12 +63,14 @@ void tall_tab(void *, int) {
 
 class Scrolling : public Headless {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Headless::SetUp();
         presses = 0;
     }
 
-    void open_tall(int rows) {
+    void open_tall(int rows)
+    {
         t.window = MkDialogue(ADAPTIVE, "Tall", W_FLOATING);
         fill_tall(t, rows);
         t.button = AddButton(DOWNLEFT, "Save", press, nullptr);
@@ -71,14 +80,17 @@ protected:
     TallWindow t;
 };
 
-TEST_F(Scrolling, AWindowThatFitsHasNoScrollBar) {
+TEST_F(Scrolling, AWindowThatFitsHasNoScrollBar)
+{
     open_tall(10);
     EXPECT_FALSE(container(t.frame)->scrolls());
     EXPECT_FALSE(window(t.window)->scrolls());
-    for (int row : t.rows) EXPECT_TRUE(in_view(row));
+    for (int row : t.rows)
+        EXPECT_TRUE(in_view(row));
 }
 
-TEST_F(Scrolling, ATallWindowKeepsToTheScreenAndTheFrameOfRowsScrolls) {
+TEST_F(Scrolling, ATallWindowKeepsToTheScreenAndTheFrameOfRowsScrolls)
+{
     open_tall(200);
     Box w = box_of(t.window);
     EXPECT_TRUE(on_screen(w)) << w.x << "," << w.y << " " << w.w << "x" << w.h;
@@ -94,7 +106,8 @@ TEST_F(Scrolling, ATallWindowKeepsToTheScreenAndTheFrameOfRowsScrolls) {
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(Scrolling, TheScrollBarAndTheKeysBringTheLastRowIntoView) {
+TEST_F(Scrolling, TheScrollBarAndTheKeysBringTheLastRowIntoView)
+{
     open_tall(200);
     gui::Rect bar = container(t.frame)->client_screen_rect();
     int arrow_x = bar.right() - 7, down_arrow_y = bar.bottom() - 7;
@@ -108,12 +121,14 @@ TEST_F(Scrolling, TheScrollBarAndTheKeysBringTheLastRowIntoView) {
     CguiScriptKey(KEY_HOME, 0);
     play();
     EXPECT_TRUE(in_view(t.rows.front())) << "Home";
-    for (int i = 0; i < 30; ++i) CguiScriptKey(KEY_PGDN, 0);
+    for (int i = 0; i < 30; ++i)
+        CguiScriptKey(KEY_PGDN, 0);
     play();
     EXPECT_TRUE(in_view(t.rows.back())) << "Page Down";
 }
 
-TEST_F(Scrolling, APressFindsTheRowShownWhereItIsMade) {
+TEST_F(Scrolling, APressFindsTheRowShownWhereItIsMade)
+{
     open_tall(200);
     CguiScriptCall([this] { gui::set_focus(window(t.window), container(t.frame)); });
     CguiScriptKey(KEY_END, 0);
@@ -128,11 +143,13 @@ TEST_F(Scrolling, APressFindsTheRowShownWhereItIsMade) {
     }
 }
 
-TEST_F(Scrolling, TabReachesEveryObjectAndScrollsWhatItFocusesIntoView) {
+TEST_F(Scrolling, TabReachesEveryObjectAndScrollsWhatItFocusesIntoView)
+{
     t.window = MkDialogue(ADAPTIVE, "Buttons", W_FLOATING);
     int frame = StartContainer(DOWNLEFT, ADAPTIVE, "", W_FRAME);
     std::vector<int> buttons;
-    for (int i = 0; i < 60; ++i) buttons.push_back(AddButton(DOWNLEFT, row_text(i).c_str(), press, nullptr));
+    for (int i = 0; i < 60; ++i)
+        buttons.push_back(AddButton(DOWNLEFT, row_text(i).c_str(), press, nullptr));
     EndContainer();
     int last = AddButton(DOWNLEFT, "Last", press, nullptr);
     DisplayWin();
@@ -145,7 +162,8 @@ TEST_F(Scrolling, TabReachesEveryObjectAndScrollsWhatItFocusesIntoView) {
         reached.insert(w->focus);
         EXPECT_TRUE(in_view(w->focus)) << "after " << i + 1 << " presses of Tab";
     }
-    for (int button : buttons) EXPECT_EQ(reached.count(button), 1u);
+    for (int button : buttons)
+        EXPECT_EQ(reached.count(button), 1u);
     EXPECT_EQ(reached.count(last), 1u);
     EXPECT_EQ(reached.count(frame), 1u) << "the frame itself, to scroll it by the keys";
     EXPECT_EQ(w->focus, buttons.front()) << "round the chain";
@@ -154,7 +172,8 @@ TEST_F(Scrolling, TabReachesEveryObjectAndScrollsWhatItFocusesIntoView) {
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(Scrolling, InATabWindowTheFrameScrollsAndTheBuilderRunsAsOften) {
+TEST_F(Scrolling, InATabWindowTheFrameScrollsAndTheBuilderRunsAsOften)
+{
     tab_target = &t;
     tab_builds = 0;
     int selected = 0;
@@ -168,7 +187,7 @@ TEST_F(Scrolling, InATabWindowTheFrameScrollsAndTheBuilderRunsAsOften) {
     EXPECT_TRUE(container(t.frame)->scrolls());
     EXPECT_TRUE(in_view(t.box));
     EXPECT_TRUE(in_view(t.button));
-    click_on("Palettes");   // builds the page anew
+    click_on("Palettes");  // builds the page anew
     play();
     EXPECT_EQ(tab_builds, 3);
     EXPECT_TRUE(on_screen(box_of(t.window)));
@@ -176,19 +195,22 @@ TEST_F(Scrolling, InATabWindowTheFrameScrollsAndTheBuilderRunsAsOften) {
     EXPECT_TRUE(in_view(t.button));
 }
 
-TEST_F(Scrolling, AWindowWithoutAContainerScrollsItself) {
+TEST_F(Scrolling, AWindowWithoutAContainerScrollsItself)
+{
     t.window = MkDialogue(ADAPTIVE, "Long", W_FLOATING);
-    for (int i = 0; i < 100; ++i) t.rows.push_back(AddTag(DOWNLEFT, row_text(i).c_str()));
+    for (int i = 0; i < 100; ++i)
+        t.rows.push_back(AddTag(DOWNLEFT, row_text(i).c_str()));
     DisplayWin();
     EXPECT_TRUE(on_screen(box_of(t.window)));
     EXPECT_TRUE(window(t.window)->scrolls());
-    CguiScriptKey(KEY_TAB, '\t');   // to the window itself, the one object that takes the focus
+    CguiScriptKey(KEY_TAB, '\t');  // to the window itself, the one object that takes the focus
     CguiScriptKey(KEY_END, 0);
     play();
     EXPECT_TRUE(in_view(t.rows.back()));
 }
 
-TEST_F(Scrolling, AWindowWiderThanTheScreenIsCutAtItsEdge) {
+TEST_F(Scrolling, AWindowWiderThanTheScreenIsCutAtItsEdge)
+{
     t.window = MkDialogue(ADAPTIVE, "Wide", W_FLOATING);
     int frame = StartContainer(DOWNLEFT, ADAPTIVE, "", W_FRAME);
     int wide = AddTag(DOWNLEFT, std::string(150, 'w').c_str());
@@ -202,7 +224,8 @@ TEST_F(Scrolling, AWindowWiderThanTheScreenIsCutAtItsEdge) {
     EXPECT_TRUE(in_view(button));
 }
 
-TEST_F(Scrolling, AContainerOfFixedSizeKeepsItAndScrollsWhatIsTaller) {
+TEST_F(Scrolling, AContainerOfFixedSizeKeepsItAndScrollsWhatIsTaller)
+{
     t.window = MkDialogue(ADAPTIVE, "Fixed", W_FLOATING);
     int pane = StartContainer(DOWNLEFT, 200, 100, "", 0);
     AddTag(DOWNLEFT, "short");
@@ -214,7 +237,8 @@ TEST_F(Scrolling, AContainerOfFixedSizeKeepsItAndScrollsWhatIsTaller) {
     c->clear();
     {
         gui::TargetScope scope(c);
-        for (int i = 0; i < 20; ++i) t.rows.push_back(AddTag(DOWNLEFT, row_text(i).c_str()));
+        for (int i = 0; i < 20; ++i)
+            t.rows.push_back(AddTag(DOWNLEFT, row_text(i).c_str()));
         AddTag(DOWNLEFT, std::string(60, 'w').c_str());
     }
     window(t.window)->relayout();

@@ -5,7 +5,8 @@ namespace {
 
 class ToolTips : public Headless {};
 
-TEST_F(ToolTips, AToolTipShowsOnceThePointerHasRested) {
+TEST_F(ToolTips, AToolTipShowsOnceThePointerHasRested)
+{
     MkDialogue(ADAPTIVE, "Tips", W_FLOATING);
     SetWindowPosition(100, 100);
     int id = AddButton(DOWNLEFT, "Save", nullptr, nullptr);

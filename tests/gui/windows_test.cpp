@@ -16,7 +16,8 @@ void count_press(void *data) { ++presses[*static_cast<int *>(data)]; }
 int ids[4] = {0, 1, 2, 3};
 
 // A window at x, y holding one button that counts its presses under number n.
-int window_with_button(int x, int y, const char *title, const char *button, int n, int attr) {
+int window_with_button(int x, int y, const char *title, const char *button, int n, int attr)
+{
     int win = MkDialogue(ADAPTIVE, title, attr);
     SetWindowPosition(x, y);
     AddButton(DOWNLEFT, button, count_press, &ids[n]);
@@ -26,13 +27,15 @@ int window_with_button(int x, int y, const char *title, const char *button, int 
 
 class Windows : public Headless {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Headless::SetUp();
         std::fill(std::begin(presses), std::end(presses), 0);
     }
 };
 
-TEST_F(Windows, AModalWindowBlocksTheWindowsOpenedBeforeIt) {
+TEST_F(Windows, AModalWindowBlocksTheWindowsOpenedBeforeIt)
+{
     window_with_button(50, 50, "Below", "Below", 0, W_FLOATING);
     int modal = window_with_button(300, 300, "Modal", "Modal", 1, 0);
     click_on("Below");
@@ -51,8 +54,9 @@ TEST_F(Windows, AModalWindowBlocksTheWindowsOpenedBeforeIt) {
     EXPECT_EQ(presses[0], 1);
 }
 
-TEST_F(Windows, FloatingWindowsLeaveTheOthersUsable) {
-    window_with_button(50, 50, "Main", "Main", 0, W_NOMOVE);   // modal over the desktop only
+TEST_F(Windows, FloatingWindowsLeaveTheOthersUsable)
+{
+    window_with_button(50, 50, "Main", "Main", 0, W_NOMOVE);  // modal over the desktop only
     window_with_button(300, 300, "Floating", "Floating", 1, W_FLOATING);
     window_with_button(500, 100, "Another", "Another", 2, W_FLOATING);
     click_on("Main");
@@ -64,8 +68,10 @@ TEST_F(Windows, FloatingWindowsLeaveTheOthersUsable) {
     EXPECT_EQ(presses[2], 1);
 }
 
-TEST_F(Windows, TheWindowUnderThePointerTakesTheClickAndComesToTheTop) {
-    int lower = window_with_button(100, 100, "Lower window title", "Lower button with a long label", 0, W_FLOATING);
+TEST_F(Windows, TheWindowUnderThePointerTakesTheClickAndComesToTheTop)
+{
+    int lower =
+        window_with_button(100, 100, "Lower window title", "Lower button with a long label", 0, W_FLOATING);
     int upper = window_with_button(110, 90, "Upper", "Upper", 1, W_FLOATING);
     Box u = box_of("Upper");
     CguiScriptClick(u.cx(), u.cy());
@@ -83,7 +89,8 @@ TEST_F(Windows, TheWindowUnderThePointerTakesTheClickAndComesToTheTop) {
     EXPECT_TRUE(has_colour(x, y, gui::style.title_active)) << "the lower window was not raised";
 }
 
-TEST_F(Windows, TheTitleBarDragsTheWindowUnlessItCannotMove) {
+TEST_F(Windows, TheTitleBarDragsTheWindowUnlessItCannotMove)
+{
     struct Case {
         int attr;
         bool moves;
@@ -106,7 +113,8 @@ TEST_F(Windows, TheTitleBarDragsTheWindowUnlessItCannotMove) {
     }
 }
 
-TEST_F(Windows, ADraggedWindowKeepsItsTitleBarOnTheScreen) {
+TEST_F(Windows, ADraggedWindowKeepsItsTitleBarOnTheScreen)
+{
     int win = window_with_button(100, 100, "Drag me", "Button", 0, W_FLOATING);
     Box before = box_of(win);
     CguiScriptMove(before.x + 20, before.y + 8);
@@ -120,7 +128,8 @@ TEST_F(Windows, ADraggedWindowKeepsItsTitleBarOnTheScreen) {
     EXPECT_TRUE(has_colour(after.x + 4, after.y + 8, gui::style.title_active));
 }
 
-TEST_F(Windows, CloseWinClosesTheWindowOfThePressedButton) {
+TEST_F(Windows, CloseWinClosesTheWindowOfThePressedButton)
+{
     for (int first : {0, 1}) {
         MkDialogue(ADAPTIVE, "One", W_FLOATING);
         SetWindowPosition(50, 50);
@@ -140,12 +149,13 @@ TEST_F(Windows, CloseWinClosesTheWindowOfThePressedButton) {
     }
 }
 
-TEST_F(Windows, TabMovesTheFocusAndEnterOrSpacePressesTheFocusedButton) {
+TEST_F(Windows, TabMovesTheFocusAndEnterOrSpacePressesTheFocusedButton)
+{
     MkDialogue(ADAPTIVE, "Keys", W_FLOATING);
     AddButton(DOWNLEFT, "Zero", count_press, &ids[0]);
     AddButton(RIGHT, "One", count_press, &ids[1]);
     DisplayWin();
-    CguiScriptKey(KEY_ENTER, '\r');   // the first button has the focus from the start
+    CguiScriptKey(KEY_ENTER, '\r');  // the first button has the focus from the start
     CguiScriptKey(KEY_TAB, '\t');
     CguiScriptKey(KEY_SPACE, ' ');
     CguiScriptKey(KEY_TAB, '\t', KB_SHIFT_FLAG);
@@ -155,7 +165,8 @@ TEST_F(Windows, TabMovesTheFocusAndEnterOrSpacePressesTheFocusedButton) {
     EXPECT_EQ(presses[1], 1);
 }
 
-TEST_F(Windows, TheLoopDrawsOnlyWhatChanged) {
+TEST_F(Windows, TheLoopDrawsOnlyWhatChanged)
+{
     window_with_button(100, 100, "Still", "Still", 0, W_FLOATING);
     play();
     // Paint a mark on the desktop; a loop with nothing to do must leave it alone.
@@ -165,7 +176,8 @@ TEST_F(Windows, TheLoopDrawsOnlyWhatChanged) {
     EXPECT_TRUE(has_colour(700, 500, {1, 2, 3}));
 }
 
-TEST_F(Windows, AWindowWithACloseBoxClosesWhenItIsClicked) {
+TEST_F(Windows, AWindowWithACloseBoxClosesWhenItIsClicked)
+{
     static int closed = 0;
     int win = MkDialogue(ADAPTIVE, "FILE MANAGER", W_FLOATING);
     SetWindowPosition(100, 100);
@@ -178,19 +190,21 @@ TEST_F(Windows, AWindowWithACloseBoxClosesWhenItIsClicked) {
     DisplayWin();
     gui::Rect box = w->close_box();
     ASSERT_FALSE(box.empty());
-    EXPECT_GT(count_colour({box.x, box.y, box.w, box.h}, gui::style.text), 4);   // the cross
+    EXPECT_GT(count_colour({box.x, box.y, box.w, box.h}, gui::style.text), 4);  // the cross
     CguiScriptClick(box.x + box.w / 2, box.y + box.h / 2);
     play();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(CguiWindowCount(), 0);
 }
 
-TEST_F(Windows, ARunOfItsOwnServesAModalWindowUntilDone) {
+TEST_F(Windows, ARunOfItsOwnServesAModalWindowUntilDone)
+{
     static bool done;
     done = false;
     CguiScriptCall([] {
         MkDialogue(ADAPTIVE, "Selector", 0);
-        AddButton(DOWNLEFT, "SAVE", [](void *) { done = true; }, nullptr);
+        AddButton(
+            DOWNLEFT, "SAVE", [](void *) { done = true; }, nullptr);
         DisplayWin();
         click_on("SAVE");
         EXPECT_TRUE(gui::run_modal([] { return done; }));

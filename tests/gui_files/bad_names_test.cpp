@@ -1,7 +1,7 @@
 // Names that are hard on a file browser: '#' (Allegro's datafile marker), very long names, bytes that
 // are not UTF-8, and files that go away between the listing and their use.
-#include "support/datafile_writer.h"
 #include "listed.h"
+#include "support/datafile_writer.h"
 #include "support/scratch_folder.h"
 
 #include "gui/files/file_operations.h"

@@ -15,10 +15,7 @@ using namespace gui::files;
 
 class BrowserRunTest : public BrowserTest {};
 
-const gui::Image *global_image(const char *name)
-{
-    return gui::find_image(nullptr, name);
-}
+const gui::Image *global_image(const char *name) { return gui::find_image(nullptr, name); }
 
 TEST_F(BrowserRunTest, TheIconsAreGlobalMaskedImagesOfEachRun)
 {

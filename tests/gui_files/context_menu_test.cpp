@@ -46,7 +46,8 @@ Names menu_entries()
 
 TEST_F(ContextMenuTest, TheMenuOffersWhatTheRowAndTheClipboardAllow)
 {
-    RegisterFileType("qel", [](void *, char *) {}, nullptr, "Show it", "", "C64 picture file", nullptr);
+    RegisterFileType(
+        "qel", [](void *, char *) {}, nullptr, "Show it", "", "C64 picture file", nullptr);
     open();
     struct Case {
         int row;
@@ -201,7 +202,8 @@ TEST_F(ContextMenuTest, TheTypesActionGetsTheFullPath)
 {
     static std::string handled;
     handled.clear();
-    RegisterFileType("qel", [](void *, char *path) { handled = path; }, nullptr, "Show it", "", "", nullptr);
+    RegisterFileType(
+        "qel", [](void *, char *path) { handled = path; }, nullptr, "Show it", "", "", nullptr);
     open();
     choose(4, "Show it");
     play();
@@ -228,9 +230,8 @@ namespace {
 // The text of the progress window's line; empty without one.
 std::string progress_text()
 {
-    const gui::Object *line = gui::find_object([](const gui::Object &object) {
-        return object.text().rfind("Pasting ", 0) == 0;
-    });
+    const gui::Object *line =
+        gui::find_object([](const gui::Object &object) { return object.text().rfind("Pasting ", 0) == 0; });
     return line ? line->text() : "";
 }
 
@@ -266,8 +267,11 @@ TEST_F(PasteTest, ReplacingAFolderIsAskedAboutAsAFolder)
     double_click_row(2);
     choose(0, "Paste");
     CguiScriptCall([this] {
-        EXPECT_TRUE(shows(as_request("The folder " + folder / "work/picsdir exists already. Replace it and "
-                                     "everything in it with the file " + folder / "picsdir?").c_str()));
+        EXPECT_TRUE(shows(as_request("The folder " +
+                                     folder / "work/picsdir exists already. Replace it and "
+                                              "everything in it with the file " +
+                                     folder / "picsdir?")
+                              .c_str()));
     });
     click_on("~Keep");
     play();
@@ -284,8 +288,9 @@ TEST_F(PasteTest, AFolderIsNotReplacedByAFolderInsideIt)
     right_click_row(0);
     click_on("Paste");
     CguiScriptCall([this] {
-        EXPECT_TRUE(shows(as_request("Cannot replace the folder " + folder / "work/d with " + folder /
-                                     "work/d/d, which is inside it").c_str()));
+        EXPECT_TRUE(shows(as_request("Cannot replace the folder " + folder / "work/d with " +
+                                     folder / "work/d/d, which is inside it")
+                              .c_str()));
         click_on("Close");
     });
     play();

@@ -8,24 +8,29 @@
 #include <cstdint>
 #include <string>
 
+#include "lzss_stream.h"
 #include "readers/datafile_check.h"
 #include "support/dat_tool.h"
 #include "support/datafile_writer.h"
-#include "lzss_stream.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
-std::string sound_datafile(const ScratchFolder &folder) {
+std::string sound_datafile(const ScratchFolder &folder)
+{
     DatafileWriter inner;
     inner.data("text", "hello").bitmap("icon", 4, 3, 10, 20, 30);
     DatafileWriter outer;
-    outer.data("about", "ZORPA").bitmap("logo", 16, 8, 255, 255, 0).bitmap8("small", 2, 2, 5).nested("more", inner);
+    outer.data("about", "ZORPA")
+        .bitmap("logo", 16, 8, 255, 255, 0)
+        .bitmap8("small", 2, 2, 5)
+        .nested("more", inner);
     outer.save(folder / "sound.dat");
     return read_file(folder / "sound.dat");
 }
 
-TEST(DatafileCheck, TakesWellFormedDatafilesAndTheViewersOwn) {
+TEST(DatafileCheck, TakesWellFormedDatafilesAndTheViewersOwn)
+{
     ScratchFolder folder;
     sound_datafile(folder);
     EXPECT_TRUE(datafile_is_sound((folder / "sound.dat").c_str()));
@@ -33,7 +38,8 @@ TEST(DatafileCheck, TakesWellFormedDatafilesAndTheViewersOwn) {
         EXPECT_TRUE(datafile_is_sound((std::string(ZORPA_DATA_DIR) + "/" + name).c_str())) << name;
 }
 
-TEST(DatafileCheck, RefusesEveryCutShortCopy) {
+TEST(DatafileCheck, RefusesEveryCutShortCopy)
+{
     ScratchFolder folder;
     const std::string whole = sound_datafile(folder);
     for (size_t length = 0; length < whole.size(); ++length) {
@@ -45,10 +51,11 @@ TEST(DatafileCheck, RefusesEveryCutShortCopy) {
 // Offsets in the file DatafileWriter writes: the packfile magic and DAT_MAGIC, then the object count.
 const size_t count_at = 8;
 
-TEST(DatafileCheck, RefusesInconsistentFiles) {
+TEST(DatafileCheck, RefusesInconsistentFiles)
+{
     ScratchFolder folder;
     const std::string whole = sound_datafile(folder);
-    const size_t bitmap_header = whole.find("BMP ") + 12;   // after the type and the two sizes
+    const size_t bitmap_header = whole.find("BMP ") + 12;  // after the type and the two sizes
     struct Case {
         const char *what;
         size_t at;
@@ -69,7 +76,8 @@ TEST(DatafileCheck, RefusesInconsistentFiles) {
     }
 }
 
-TEST(DatafileCheck, RefusesWhatIsNoDatafile) {
+TEST(DatafileCheck, RefusesWhatIsNoDatafile)
+{
     ScratchFolder folder;
     write_file(folder / "empty.dat", "");
     write_file(folder / "text.dat", "just some text, no datafile at all");
@@ -129,7 +137,8 @@ void load_if_sound(const std::string &path, const char *name)
             unload_datafile_object(one);
 }
 
-TEST(DatafileCheck, TakesWhatDatWritesOfEveryTypeAndCompression) {
+TEST(DatafileCheck, TakesWhatDatWritesOfEveryTypeAndCompression)
+{
     ScratchFolder folder;
     for (int compression : {0, 1, 2})
         for (const Grabbed &g : grabbed) {
@@ -147,7 +156,8 @@ TEST(DatafileCheck, TakesWhatDatWritesOfEveryTypeAndCompression) {
         }
 }
 
-TEST(DatafileCheck, TakesOneDatafileOfEverything) {
+TEST(DatafileCheck, TakesOneDatafileOfEverything)
+{
     ScratchFolder folder;
     std::vector<DatObject> objects;
     for (const Grabbed &g : grabbed)
@@ -161,7 +171,8 @@ TEST(DatafileCheck, TakesOneDatafileOfEverything) {
     }
 }
 
-TEST(DatafileCheck, RefusesEveryCutShortCopyOfWhatDatWrites) {
+TEST(DatafileCheck, RefusesEveryCutShortCopyOfWhatDatWrites)
+{
     ScratchFolder folder;
     for (int compression : {0, 1, 2})
         for (const Grabbed &g : grabbed) {
@@ -204,10 +215,12 @@ std::string bytes_of(std::initializer_list<int> values)
     return out;
 }
 
-TEST(DatafileCheck, RefusesDatafilesWhoseObjectsAreBroken) {
+TEST(DatafileCheck, RefusesDatafilesWhoseObjectsAreBroken)
+{
     const DatObject font{"font", "FONT", "colour-font", ""}, mono{"font", "FONT", "mono-font", ""};
     const DatObject bitmap{"bitmap", "BMP", "image24", "-bpp 24"}, rle8{"sprite", "RLE", "image8", "-bpp 8"};
-    const DatObject rle16{"sprite", "RLE", "image24", "-bpp 16"}, rle32{"sprite", "RLE", "image32", "-bpp 32"};
+    const DatObject rle16{"sprite", "RLE", "image24", "-bpp 16"},
+        rle32{"sprite", "RLE", "image32", "-bpp 32"};
     const DatObject sample{"sample", "SAMP", "wav16", ""}, tune{"tune", "MIDI", "midi", ""};
     const DatObject nested{"nested", "FILE", "folder", ""}, custom{"custom", "ZORP", "bytes", ""};
     // Offsets from the first byte of the object; negative ones are its type and sizes.
@@ -289,16 +302,18 @@ void four_bytes(LzssStream &stream, bool unset, int unpacked, const std::string 
 }
 
 // A datafile of one object, named, packed on its own as dat -c1 packs it.
-std::string packed_object(const std::string &type, const std::string &name, const LzssStream &stream, long length)
+std::string packed_object(const std::string &type, const std::string &name, const LzssStream &stream,
+                          long length)
 {
     const std::string packed = stream.packed();
-    return "slh.ALL." + big_endian(1) + name_property(name) + type + big_endian(static_cast<long>(packed.size())) +
-           big_endian(-length) + packed;
+    return "slh.ALL." + big_endian(1) + name_property(name) + type +
+           big_endian(static_cast<long>(packed.size())) + big_endian(-length) + packed;
 }
 
 // What Allegro reads from such bytes is whatever its memory held before: the check would judge
 // other bytes than Allegro loads.
-TEST(DatafileCheck, RefusesDatafilesWhoseBytesAllegroLeavesUnset) {
+TEST(DatafileCheck, RefusesDatafilesWhoseBytesAllegroLeavesUnset)
+{
     const struct Case {
         const char *what;
         const char *name;
@@ -340,11 +355,14 @@ TEST(DatafileCheck, RefusesDatafilesWhoseBytesAllegroLeavesUnset) {
 
 // Allegro's search for one object reads the properties of the objects before it and passes them by
 // their stored sizes; their content is never read, nor is anything after the object.
-TEST(DatafileCheck, LookingForOneObjectNeedsOnlyThatObjectAndTheWayToIt) {
+TEST(DatafileCheck, LookingForOneObjectNeedsOnlyThatObjectAndTheWayToIt)
+{
     ScratchFolder folder;
     const std::string path = folder / "icons.dat";
-    make_with_dat(path, {{"broken", "FONT", "colour-font", ""}, {"updir", "BMP", "image24", ""},
-                         {"after", "ZORP", "bytes", ""}},
+    make_with_dat(path,
+                  {{"broken", "FONT", "colour-font", ""},
+                   {"updir", "BMP", "image24", ""},
+                   {"after", "ZORP", "bytes", ""}},
                   0);
     std::string bytes = read_file(path);
     const size_t font = first_object_at(bytes);
@@ -368,7 +386,8 @@ TEST(DatafileCheck, LookingForOneObjectNeedsOnlyThatObjectAndTheWayToIt) {
 
 // Allegro reads "x#y.dat" as the object y.dat of a datafile x when there is one: the check would
 // judge the file while Allegro loads the object.
-TEST(DatafileCheck, NeverReadsAPathThatAllegroTakesForAnotherDatafilesObject) {
+TEST(DatafileCheck, NeverReadsAPathThatAllegroTakesForAnotherDatafilesObject)
+{
     ScratchFolder folder;
     const std::string path = folder / "x#y.dat";
     make_with_dat(folder / "sound.dat", {{"logo", "BMP", "image24", ""}}, 0);
@@ -384,7 +403,8 @@ TEST(DatafileCheck, NeverReadsAPathThatAllegroTakesForAnotherDatafilesObject) {
     EXPECT_FALSE(datafile_object_is_sound(path.c_str(), "logo"));
 }
 
-TEST(DatafileCheck, NeverOpensWhatIsNoRegularFile) {
+TEST(DatafileCheck, NeverOpensWhatIsNoRegularFile)
+{
     ScratchFolder folder;
     const std::string fifo = folder / "fonts.dat";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

@@ -23,8 +23,14 @@ TEST(DisplayName, KeepsWellFormedTextAndReplacesEverythingElse)
         {"overlong three-byte form", "\xE0\x80\xAF", "???"},
         {"surrogate half", "\xED\xA0\x80", "???"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
-        {"control characters", "a\tb\nc\x7F" "d", "a?b?c?d"},
-        {"C1 control as one character", "a\xC2\x85" "b", "a?b"},
+        {"control characters",
+         "a\tb\nc\x7F"
+         "d",
+         "a?b?c?d"},
+        {"C1 control as one character",
+         "a\xC2\x85"
+         "b",
+         "a?b"},
         {"empty", "", ""},
     };
     for (const Case &c : cases)
@@ -46,7 +52,10 @@ TEST(NameToFit, CutsTheStemWithAMarkAndKeepsTheExtension)
         {"no extension: the end goes", "a_name_without_extension", 10, "a_name_..."},
         {"a leading dot starts no extension", ".profile_of_the_user", 10, ".profil..."},
         {"an extension that leaves no room", "a.very_long_extension", 8, "a.ver..."},
-        {"whole UTF-8 characters", "gr\xC3\xBC\xC3\x9F" "e_aus_der_ferne.qel", 10, "gr\xC3\xBC\xC3\x9F...qel"},
+        {"whole UTF-8 characters",
+         "gr\xC3\xBC\xC3\x9F"
+         "e_aus_der_ferne.qel",
+         10, "gr\xC3\xBC\xC3\x9F...qel"},
         {"too narrow for any of it", "ab", 1, "..."},
     };
     for (const Case &c : cases)

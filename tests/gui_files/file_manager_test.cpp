@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "gui/files/file_types.h"
 #include "gui/draw.h"
+#include "gui/files/file_types.h"
 #include "gui/instance.h"
 #include "gui/window.h"
 
@@ -61,9 +61,9 @@ TEST_F(FileManagerTest, KeysMoveTheFocusAndOpenFolders)
         const char *focused;
         const char *path;  // relative to the scratch folder
     } steps[] = {
-        {KEY_END, "pic.qel", ""},       {KEY_HOME, "..", ""},      {KEY_DOWN, "album", ""},
-        {KEY_PGDN, "pic.qel", ""},      {KEY_UP, "config.ini", ""}, {KEY_PGUP, "..", ""},
-        {KEY_DOWN, "album", ""},        {KEY_ENTER, "..", "/album"}, {KEY_END, "inside.qel", "/album"},
+        {KEY_END, "pic.qel", ""},     {KEY_HOME, "..", ""},        {KEY_DOWN, "album", ""},
+        {KEY_PGDN, "pic.qel", ""},    {KEY_UP, "config.ini", ""},  {KEY_PGUP, "..", ""},
+        {KEY_DOWN, "album", ""},      {KEY_ENTER, "..", "/album"}, {KEY_END, "inside.qel", "/album"},
         {KEY_BACKSPACE, "album", ""},
     };
     for (const Step &step : steps) {
@@ -98,8 +98,9 @@ TEST_F(FileManagerTest, ActivatingAFileRunsItsTypesHandlerOrNothing)
     static std::vector<std::string> handled;
     handled.clear();
     int data = 0;
-    RegisterFileType("qel", [](void *d, char *path) { handled.push_back(std::to_string(d != nullptr) + path); },
-                     &data, "Show it", "", "C64 picture file", nullptr);
+    RegisterFileType(
+        "qel", [](void *d, char *path) { handled.push_back(std::to_string(d != nullptr) + path); }, &data,
+        "Show it", "", "C64 picture file", nullptr);
     open();
     double_click_row(4);  // pic.qel
     double_click_row(2);  // b.txt: no type
@@ -110,7 +111,10 @@ TEST_F(FileManagerTest, ActivatingAFileRunsItsTypesHandlerOrNothing)
 
 TEST_F(FileManagerTest, DatafilesOpenLikeFoldersOnlyWithFlagOne)
 {
-    DatafileWriter().data("notes", "n").nested("SUB", DatafileWriter().data("deep", "d")).save(folder / "res.dat");
+    DatafileWriter()
+        .data("notes", "n")
+        .nested("SUB", DatafileWriter().data("deep", "d"))
+        .save(folder / "res.dat");
     open(0);
     EXPECT_EQ(listed_names(), (Names{"..", "album", "b.txt", "config.ini", "pic.qel", "res.dat"}));
     CloseWin(nullptr);

@@ -10,14 +10,14 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <optional>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sys/stat.h>
 
 using namespace gui::files;
 
@@ -144,7 +144,8 @@ TEST(FileOperations, PastingOntoItselfOrAFolderIntoItselfIsRefused)
         for (bool cut : {false, true})
             for (bool replace : {false, true}) {
                 Clipboard clipboard{c.source, cut};
-                PasteResult result = replace ? paste_replacing(&clipboard, c.folder) : paste(&clipboard, c.folder, nullptr);
+                PasteResult result =
+                    replace ? paste_replacing(&clipboard, c.folder) : paste(&clipboard, c.folder, nullptr);
                 EXPECT_EQ(result.outcome, PasteOutcome::refused) << c.why;
                 EXPECT_NE(result.message, "") << c.why;
             }
@@ -288,13 +289,16 @@ TEST(FileOperations, TheQuestionNamesAFolderThatWouldBeReplacedAsAFolder)
         std::string source;
         std::string question;
     } cases[] = {
-        {pictures.keep + "/picsdir", "The folder " + pictures.work + "/picsdir exists already. Replace it and "
-                                     "everything in it with the file " + pictures.keep + "/picsdir?"},
+        {pictures.keep + "/picsdir", "The folder " + pictures.work +
+                                         "/picsdir exists already. Replace it and "
+                                         "everything in it with the file " +
+                                         pictures.keep + "/picsdir?"},
         {pictures.top / "album/pics", pictures.work + "/pics exists already. Replace it?"},
-        {pictures.top / "album", pictures.work + "/album exists already. Replace it with the folder " +
-                                     pictures.top / "album?"},
-        {pictures.top / "other", "The folder " + pictures.work + "/other exists already. Replace it and "
-                                 "everything in it?"},
+        {pictures.top / "album",
+         pictures.work + "/album exists already. Replace it with the folder " + pictures.top / "album?"},
+        {pictures.top / "other", "The folder " + pictures.work +
+                                     "/other exists already. Replace it and "
+                                     "everything in it?"},
     };
     put(pictures.work + "/album", "a file where a folder is pasted");
     make_folder_at(pictures.work + "/other/kept");
@@ -425,7 +429,8 @@ TEST(FileOperations, APasteOntoAFullDiskLeavesBothPlacesAsTheyWereAndSaysWhy)
             EXPECT_EQ(result.message, "Cannot paste " + tree.from / name + ": the disk is full");
         }
     EXPECT_TRUE(read_file(tree.to / "disk/pic.qel") == older);
-    EXPECT_EQ(names_in(tree.to / "disk"), (std::vector<std::string>{"filler", "pic.qel"})) << "no partial copy is left";
+    EXPECT_EQ(names_in(tree.to / "disk"), (std::vector<std::string>{"filler", "pic.qel"}))
+        << "no partial copy is left";
     EXPECT_EQ(read_file(tree.from / "pic.qel"), "picture");
     expect_album_at(tree.from / "album");
 }
@@ -447,12 +452,12 @@ TEST(FileOperations, ACancelledPasteRemovesItsPartialCopyAndKeepsWhatWasThere)
         Clipboard clipboard{from / "album", cut};
         std::vector<std::string> seen_during;
         PasteResult asked = paste(&clipboard, to.path(), nullptr);
-        PasteResult result = paste(&clipboard, to.path(), &asked.existing,
-                                   [&](std::uintmax_t done, std::uintmax_t total) {
-                                       EXPECT_EQ(total, 2u * 1024 * 1024);
-                                       seen_during = names_in(to.path());
-                                       return done < 1024 * 1024;
-                                   });
+        PasteResult result =
+            paste(&clipboard, to.path(), &asked.existing, [&](std::uintmax_t done, std::uintmax_t total) {
+                EXPECT_EQ(total, 2u * 1024 * 1024);
+                seen_during = names_in(to.path());
+                return done < 1024 * 1024;
+            });
         EXPECT_EQ(result.outcome, PasteOutcome::cancelled) << result.message;
         EXPECT_EQ(result.message, "");
         EXPECT_EQ(seen_during.size(), 2u) << "the copy goes to a partial name beside the target";
@@ -506,7 +511,8 @@ TEST(FileOperations, AFolderHoldingAFifoIsNotPastedAndNothingWaitsForIt)
     Clipboard clipboard{tree.from / "album", false};
     PasteResult result = paste(&clipboard, tree.to.path(), nullptr);
     EXPECT_EQ(result.outcome, PasteOutcome::failed);
-    EXPECT_EQ(result.message, "Cannot paste " + tree.from / "album/pipe: it is not a file, a folder or a link");
+    EXPECT_EQ(result.message,
+              "Cannot paste " + tree.from / "album/pipe: it is not a file, a folder or a link");
     EXPECT_TRUE(names_in(tree.to.path()).empty());
 }
 
@@ -539,7 +545,8 @@ void forbid_swapping_names()
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     struct sock_fprog program = {static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
         std::perror("seccomp");
         _exit(2);
     }
@@ -556,7 +563,8 @@ void replace_everything_without_swapping()
     Clipboard file{tree.from / "pic.qel", false}, folder{tree.from / "album", true};
     bool pasted = paste_replacing(&file, tree.to.path()).outcome == PasteOutcome::done &&
                   paste_replacing(&folder, tree.to.path()).outcome == PasteOutcome::done;
-    bool placed = read_file(tree.to / "pic.qel") == "picture" && read_file(tree.to / "album/one.qel") == "one" &&
+    bool placed = read_file(tree.to / "pic.qel") == "picture" &&
+                  read_file(tree.to / "album/one.qel") == "one" &&
                   read_file(tree.to / "album/inner/two.qel") == "two" && !exists_at(tree.to / "album/kept");
     bool tidy = names_in(tree.to.path()) == std::vector<std::string>{"album", "pic.qel"} &&
                 names_in(tree.from.path()) == std::vector<std::string>{"pic.qel"};
@@ -568,5 +576,6 @@ void replace_everything_without_swapping()
 
 TEST(FileOperations, WhereNamesCannotBeSwappedAReplaceStillLosesNothing)
 {
-    EXPECT_EXIT(replace_everything_without_swapping(), ::testing::ExitedWithCode(0), "pasted 1 placed 1 tidy 1");
+    EXPECT_EXIT(replace_everything_without_swapping(), ::testing::ExitedWithCode(0),
+                "pasted 1 placed 1 tidy 1");
 }

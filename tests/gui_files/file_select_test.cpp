@@ -59,8 +59,16 @@ TEST_F(FileSelectTest, ATypedNameIsJoinedToTheFolderAsItIs)
                   click_on("SAVE");
               }),
               folder / "pic");
-    EXPECT_EQ(select([] { CguiScriptText("pic.pcx"); click_on("SAVE"); }), folder / "pic.pcx");
-    EXPECT_EQ(select([] { CguiScriptText("new.PCX"); CguiScriptKey(KEY_ENTER, '\r'); }), folder / "new.PCX")
+    EXPECT_EQ(select([] {
+                  CguiScriptText("pic.pcx");
+                  click_on("SAVE");
+              }),
+              folder / "pic.pcx");
+    EXPECT_EQ(select([] {
+                  CguiScriptText("new.PCX");
+                  CguiScriptKey(KEY_ENTER, '\r');
+              }),
+              folder / "new.PCX")
         << "Enter in the name box answers too";
 }
 
@@ -195,7 +203,8 @@ TEST_F(FileSelectTest, WhereItOpens)
         {"Init-path gone: the current folder", "[File-selector]\nInit-path = " + folder / "gone\n", "",
          folder.path(), ""},
         {"a folder given", "", folder / "album", folder / "album", ""},
-        {"a file given: its folder, its name offered", "", folder / "album/new.pcx", folder / "album", "new.pcx"},
+        {"a file given: its folder, its name offered", "", folder / "album/new.pcx", folder / "album",
+         "new.pcx"},
     };
     for (const Case &c : cases) {
         folder.use_config(c.config);

@@ -59,9 +59,9 @@ TEST_F(FileTypes, ANameIsOfATypeWhenItsLastExtensionMatchesInAnyCase)
         const char *name;
         bool of_type;
     } cases[] = {
-        {"pic.qel", true}, {"PIC.QEL", true}, {"Pic.QeL", true}, {".qel", true}, {"a.b.qel", true},
-        {"pic.qel.bak", false}, {"qel", false}, {"picqel", false}, {"pic.qe", false}, {"pic.", false},
-        {"dir.qel/inner", false},
+        {"pic.qel", true}, {"PIC.QEL", true},      {"Pic.QeL", true},        {".qel", true},
+        {"a.b.qel", true}, {"pic.qel.bak", false}, {"qel", false},           {"picqel", false},
+        {"pic.qe", false}, {"pic.", false},        {"dir.qel/inner", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(find_file_type(c.name) != nullptr, c.of_type) << c.name;
@@ -180,8 +180,9 @@ TEST(Properties, SizesAndDatesAsShown)
         std::uintmax_t bytes;
         const char *text;
     } cases[] = {
-        {0, "0 bytes"}, {1023, "1023 bytes"}, {1024, "1.0 KB"}, {1536, "1.5 KB"},
-        {10 * 1024 * 1024, "10.0 MB"}, {3ull << 30, "3.0 GB"}, {5ull << 40, "5.0 TB"}, {5ull << 50, "5120.0 TB"},
+        {0, "0 bytes"},         {1023, "1023 bytes"},          {1024, "1.0 KB"},
+        {1536, "1.5 KB"},       {10 * 1024 * 1024, "10.0 MB"}, {3ull << 30, "3.0 GB"},
+        {5ull << 40, "5.0 TB"}, {5ull << 50, "5120.0 TB"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(size_text(c.bytes), c.text);

@@ -108,15 +108,17 @@ TEST(ImageFiles, WhatAllegrosSaveBitmapWritesAtEveryDepthIsShown)
     ScratchFolder folder;
     PALETTE palette;
     for (int i = 0; i < PAL_SIZE; ++i)
-        palette[i] = RGB{static_cast<unsigned char>(63 * (i & 1)), static_cast<unsigned char>(63 * (i >> 1 & 1)),
-                         static_cast<unsigned char>(63 * (i >> 2 & 1)), 0};
+        palette[i] =
+            RGB{static_cast<unsigned char>(63 * (i & 1)), static_cast<unsigned char>(63 * (i >> 1 & 1)),
+                static_cast<unsigned char>(63 * (i >> 2 & 1)), 0};
     select_palette(palette);
     for (int depth : {8, 15, 16, 24, 32}) {
         BitmapPtr pattern(create_bitmap_ex(depth, pattern_width, pattern_height));
         for (int y = 0; y < pattern_height; ++y)
             for (int x = 0; x < pattern_width; ++x) {
                 const Rgb c = pattern_colour("colour", x, y);
-                putpixel(pattern.get(), x, y, depth == 8 ? (3 * x + 5 * y) % 8 : makecol_depth(depth, c.r, c.g, c.b));
+                putpixel(pattern.get(), x, y,
+                         depth == 8 ? (3 * x + 5 * y) % 8 : makecol_depth(depth, c.r, c.g, c.b));
             }
         for (const char *format : {"bmp", "pcx", "tga"}) {
             const std::string path = folder / ("saved." + std::string(format));
@@ -169,7 +171,8 @@ TEST(ImageFiles, SizesUpToSixteenMegapixelsAndSidesUpTo16384AreRead)
     struct Size {
         long width, height;
         bool read;
-    } sizes[] = {{16384, 1024, true}, {1024, 16384, true}, {16385, 1, false}, {1, 16385, false}, {4096, 4097, false}};
+    } sizes[] = {
+        {16384, 1024, true}, {1024, 16384, true}, {16385, 1, false}, {1, 16385, false}, {4096, 4097, false}};
     for (const Size &size : sizes) {
         write_file(folder / "large.bmp", rle8_bitmap(size.width, size.height, end_of_bitmap));
         BitmapPtr bitmap = load(folder / "large.bmp");
@@ -201,14 +204,13 @@ void negative_height(std::string &file)
     set16(file, 24, 0xFFFF);
 }
 
-void cut(std::string &file, size_t bytes)
-{
-    file.resize(file.size() - bytes);
-}
+void cut(std::string &file, size_t bytes) { file.resize(file.size() - bytes); }
 
 const Crafted crafted[] = {
-    {"a line shorter than the width", "pcx_image/pil-rgb.pcx", [](std::string &f) { set16(f, 66, 2); }, false},
-    {"a last column left of the first", "pcx_image/pil-rgb.pcx", [](std::string &f) { set16(f, 4, 100); }, false},
+    {"a line shorter than the width", "pcx_image/pil-rgb.pcx", [](std::string &f) { set16(f, 66, 2); },
+     false},
+    {"a last column left of the first", "pcx_image/pil-rgb.pcx", [](std::string &f) { set16(f, 4, 100); },
+     false},
     {"two planes", "pcx_image/pil-rgb.pcx", [](std::string &f) { f[65] = 2; }, false},
     {"scan lines cut short", "pcx_image/im-default.pcx", [](std::string &f) { cut(f, 100); }, false},
     {"a run past its scan line", "pcx_image/pil-mono.pcx", [](std::string &f) { f[128] = '\xFF'; }, false},
@@ -217,19 +219,23 @@ const Crafted crafted[] = {
     {"rows from the top down", "bmp_image/pil-rgb.bmp", [](std::string &f) { negative_height(f); }, true},
     {"7 bits a pixel", "bmp_image/pil-rgb.bmp", [](std::string &f) { f[28] = 7; }, false},
     {"the last row cut short", "bmp_image/pil-rgb.bmp", [](std::string &f) { cut(f, 1); }, false},
-    {"pixels past the end of the file", "bmp_image/pil-rgb.bmp", [](std::string &f) { f[10] = '\xF0'; }, false},
-    {"more colours than 8 bits give", "bmp_image/pil-p.bmp", [](std::string &f) { set16(f, 46, 1000); }, true},
+    {"pixels past the end of the file", "bmp_image/pil-rgb.bmp", [](std::string &f) { f[10] = '\xF0'; },
+     false},
+    {"more colours than 8 bits give", "bmp_image/pil-p.bmp", [](std::string &f) { set16(f, 46, 1000); },
+     true},
     {"runs without their end", "bmp_image/im-palette-rle8.bmp", [](std::string &f) { cut(f, 4); }, false},
     {"run-length encoding from the top down", "bmp_image/im-palette-rle8.bmp",
      [](std::string &f) { negative_height(f); }, false},
-    {"a colour map longer than the file", "tga_image/pil-p.tga", [](std::string &f) { set16(f, 5, 65000); }, false},
+    {"a colour map longer than the file", "tga_image/pil-p.tga", [](std::string &f) { set16(f, 5, 65000); },
+     false},
     {"a colour map entry of 8 bits", "tga_image/pil-p.tga", [](std::string &f) { f[7] = 8; }, false},
     {"pixels past the colour map", "tga_image/pil-p.tga", [](std::string &f) { set16(f, 5, 4); }, true},
     {"no height", "tga_image/pil-rgb.tga", [](std::string &f) { set16(f, 14, 0); }, false},
     {"packets cut short", "tga_image/pil-rgb-rle.tga", [](std::string &f) { f.resize(200); }, false},
     {"a packet past its row", "tga_image/pil-grey-rle.tga", [](std::string &f) { f[18] = '\xFF'; }, false},
     {"nine planes", "lbm_image/lbm-colour-3-planes.lbm", [](std::string &f) { f[28] = 9; }, false},
-    {"a body cut short", "lbm_image/lbm-colour-5-planes-packed.lbm", [](std::string &f) { cut(f, 10); }, false},
+    {"a body cut short", "lbm_image/lbm-colour-5-planes-packed.lbm", [](std::string &f) { cut(f, 10); },
+     false},
     {"an unknown compression", "lbm_image/lbm-colour-3-planes.lbm", [](std::string &f) { f[30] = 2; }, false},
     {"no BMHD", "lbm_image/lbm-colour-3-planes.lbm", [](std::string &f) { f[12] = 'X'; }, false},
 };

@@ -46,8 +46,9 @@ TEST(LabelText, MarkupCharactersShowAsThemselves)
 TEST(LabelText, LongTextsAreBrokenIntoLinesBetweenCharacters)
 {
     std::string long_name(label_line_chars * 2 + 5, 'n');
-    EXPECT_EQ(shown(as_label(long_name)), std::string(label_line_chars, 'n') + "\n" + std::string(label_line_chars, 'n') + "\n" +
-                                 std::string(5, 'n'));
+    EXPECT_EQ(shown(as_label(long_name)), std::string(label_line_chars, 'n') + "\n" +
+                                              std::string(label_line_chars, 'n') + "\n" +
+                                              std::string(5, 'n'));
 
     std::string umlauts;
     for (std::size_t i = 0; i < label_line_chars + 1; ++i)

@@ -1,6 +1,5 @@
 // Looking at listings in tests.
-#ifndef ZORPA_TESTS_GUI_FILES_LISTED_H
-#define ZORPA_TESTS_GUI_FILES_LISTED_H
+#pragma once
 
 #include "gui/files/listing.h"
 
@@ -12,5 +11,3 @@ gui::files::Listing list_folder(const std::string &folder, const std::string &ma
 std::vector<std::string> names_of(const gui::files::Listing &listing);
 // The entry of that name, or null.
 const gui::files::Entry *find_entry(const gui::files::Listing &listing, const std::string &name);
-
-#endif

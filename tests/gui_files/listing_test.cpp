@@ -1,6 +1,6 @@
+#include "listed.h"
 #include "support/dat_tool.h"
 #include "support/datafile_writer.h"
-#include "listed.h"
 #include "support/scratch_folder.h"
 
 #include "gui/files/listing.h"
@@ -47,8 +47,11 @@ TEST(Listing, ParentFirstThenFoldersThenFilesByNameIgnoringCase)
         std::vector<std::string> shown;
     } cases[] = {
         {"folders before files whatever their names", {"a.txt", "zdir/", "b/"}, {"..", "b", "zdir", "a.txt"}},
-        {"case does not separate names", {"b.qel", "a.QEL", "C", "Z", "_x"}, {"..", "_x", "a.QEL", "b.qel", "C", "Z"}},
-        {"names equal but for case: capitals first", {"b.qel", "B.qel", "adir/", "Adir/"},
+        {"case does not separate names",
+         {"b.qel", "a.QEL", "C", "Z", "_x"},
+         {"..", "_x", "a.QEL", "b.qel", "C", "Z"}},
+        {"names equal but for case: capitals first",
+         {"b.qel", "B.qel", "adir/", "Adir/"},
          {"..", "Adir", "adir", "B.qel", "b.qel"}},
         {"a name before its longer forms", {"ab", "a", "a.b", "A"}, {"..", "A", "a", "a.b", "ab"}},
         {"digits by their characters", {"10", "9", "1"}, {"..", "1", "10", "9"}},
@@ -94,7 +97,8 @@ TEST(Listing, EntriesCarryKindSizeDateAndBothFormsOfTheName)
     ASSERT_EQ(symlink("nowhere", (folder / "dangling").c_str()), 0);
 
     Listing listing = list_folder(folder.path());
-    ASSERT_EQ(names_of(listing), (std::vector<std::string>{"..", "link-to-sub", "sub", "dangling", "five.qel"}));
+    ASSERT_EQ(names_of(listing),
+              (std::vector<std::string>{"..", "link-to-sub", "sub", "dangling", "five.qel"}));
     EXPECT_EQ(listing.entries[0].kind, EntryKind::parent);
     const Entry *five = find_entry(listing, "five.qel");
     EXPECT_EQ(five->kind, EntryKind::file);
@@ -141,7 +145,8 @@ TEST(Listing, ADatafileListsItsNamedObjects)
         .data("", "an object without a name cannot be addressed")
         .nested("SUB", DatafileWriter().data("inner.qel", "deep"))
         .save(folder / "res.dat");
-    Location datafile = opened(folder_location(folder.path()), list_folder(folder.path(), "", true).entries[1]);
+    Location datafile =
+        opened(folder_location(folder.path()), list_folder(folder.path(), "", true).entries[1]);
     ASSERT_TRUE(datafile.in_datafile);
 
     Listing listing = list_location(datafile, {});

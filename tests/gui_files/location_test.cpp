@@ -70,7 +70,8 @@ TEST(Location, GoingUpAndOpening)
     EXPECT_TRUE(has_parent(in_datafile("/x.dat", {})));
 
     EXPECT_EQ(opened(folder_location("/a"), entry(EntryKind::folder, "b")), folder_location("/a/b"));
-    EXPECT_EQ(opened(folder_location("/a"), entry(EntryKind::datafile, "x.dat")), in_datafile("/a/x.dat", {}));
+    EXPECT_EQ(opened(folder_location("/a"), entry(EntryKind::datafile, "x.dat")),
+              in_datafile("/a/x.dat", {}));
     EXPECT_EQ(opened(in_datafile("/a/x.dat", {}), entry(EntryKind::datafile, "S")),
               in_datafile("/a/x.dat", {"S"}));
     EXPECT_EQ(opened(folder_location("/a"), entry(EntryKind::file, "f")), folder_location("/a"));

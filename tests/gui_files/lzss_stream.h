@@ -2,8 +2,7 @@
 // first: 1 a byte as it is, 0 a copy) before each eight tokens; a copy is of 3 to 18 bytes from a
 // place in the window of 4096 bytes, which starts cleared but for its last 18 bytes, where the
 // first unpacked byte goes.
-#ifndef ZORPA_TESTS_GUI_FILES_LZSS_STREAM_H
-#define ZORPA_TESTS_GUI_FILES_LZSS_STREAM_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -42,5 +41,3 @@ public:
 private:
     std::vector<std::string> tokens_;
 };
-
-#endif

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "readers/lzss_unpack.h"
 #include "lzss_stream.h"
+#include "readers/lzss_unpack.h"
 #include "support/scratch_folder.h"
 
 using readers::lzss_unpack;
@@ -24,9 +24,8 @@ Unpacked unpack(const std::string &packed, long want)
 {
     std::vector<unsigned char> out;
     long used = -1;
-    const bool known =
-        lzss_unpack(reinterpret_cast<const unsigned char *>(packed.data()), static_cast<long>(packed.size()), want,
-                    out, &used);
+    const bool known = lzss_unpack(reinterpret_cast<const unsigned char *>(packed.data()),
+                                   static_cast<long>(packed.size()), want, out, &used);
     return {known, std::string(out.begin(), out.end()), used};
 }
 
@@ -46,7 +45,8 @@ std::string unpacked_by_allegro(const std::string &path, const std::string &pack
     return read_with_allegro(path, F_READ_PACKED);
 }
 
-TEST(LzssUnpack, GivesWhatAllegroPackedAndReadsOnlyWhatItNeeds) {
+TEST(LzssUnpack, GivesWhatAllegroPackedAndReadsOnlyWhatItNeeds)
+{
     ScratchFolder folder;
     for (size_t length : {0, 1, 17, 18, 19, 4095, 4096, 4097, 9000, 70000}) {
         SCOPED_TRACE(length);
@@ -65,7 +65,8 @@ TEST(LzssUnpack, GivesWhatAllegroPackedAndReadsOnlyWhatItNeeds) {
     }
 }
 
-TEST(LzssUnpack, CopiesFromTheWindowAsAllegroDoes) {
+TEST(LzssUnpack, CopiesFromTheWindowAsAllegroDoes)
+{
     ScratchFolder folder;
     const int end = LzssStream::window_end;
     const struct Case {
@@ -77,7 +78,8 @@ TEST(LzssUnpack, CopiesFromTheWindowAsAllegroDoes) {
         {"from the cleared part", LzssStream().bytes("ab").copy(0, 5), 0, std::string("ab\0\0\0\0\0", 7)},
         {"from the end once written", LzssStream().bytes("abcd").copy(end, 4), 0, "abcdabcd"},
         {"over the bytes it writes", LzssStream().bytes("x").copy(end, 10), 0, "xxxxxxxxxxx"},
-        {"from the last place on", LzssStream().bytes("0123456789abcdefgh").copy(4095, 3), 0, "0123456789abcdefghhhh"},
+        {"from the last place on", LzssStream().bytes("0123456789abcdefgh").copy(4095, 3), 0,
+         "0123456789abcdefghhhh"},
         {"a copy cut short", LzssStream().bytes("abc").copy(end, 3), 1, "abc"},
     };
     for (const Case &c : cases) {
@@ -93,7 +95,8 @@ TEST(LzssUnpack, CopiesFromTheWindowAsAllegroDoes) {
 
 // Allegro never sets the last 18 bytes of its window before it writes them: a copy from there gives
 // whatever the memory held before, the bytes of another file or another time of the same one.
-TEST(LzssUnpack, RefusesCopiesFromWhatAllegroNeverSet) {
+TEST(LzssUnpack, RefusesCopiesFromWhatAllegroNeverSet)
+{
     const int end = LzssStream::window_end;
     const struct Case {
         const char *what;

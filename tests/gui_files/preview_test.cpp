@@ -8,8 +8,8 @@
 
 #include "gui/images.h"
 #include "gui/instance.h"
-#include "support/watched_fifo.h"
 #include "gui/window.h"
+#include "support/watched_fifo.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ void viewer(void *data, char *path)
     std::memset(path, 0, std::strlen(path));
 }
 
-int window_width()
-{
-    return gui::instance()->windows.back()->rect.w;
-}
+int window_width() { return gui::instance()->windows.back()->rect.w; }
 
 class PreviewTest : public BrowserTest {
 protected:
@@ -126,7 +123,8 @@ TEST_F(PreviewTest, ABigImageIsMadeSmallerToFit)
     open_with_preview(true);
     CguiScriptKey(KEY_END, 0);
     play();
-    const gui::Image *image = gui::find_image(gui::instance()->find(CguiFindObject("#file-preview")), "file-preview");
+    const gui::Image *image =
+        gui::find_image(gui::instance()->find(CguiFindObject("#file-preview")), "file-preview");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->bmp->w, 320);
     EXPECT_EQ(image->bmp->h, 120);

@@ -3,12 +3,12 @@
 // entries its own scan added.
 #include "support/shell_fixture.h"
 
-#include "shell/config_panel.h"
-#include "readers/config_file.h"
-#include "shell/palette_catalogue.h"
-#include "storage/settings_file.h"
 #include "gui/instance.h"
 #include "gui/window.h"
+#include "readers/config_file.h"
+#include "shell/config_panel.h"
+#include "shell/palette_catalogue.h"
+#include "storage/settings_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Entry = std::pair<std::string, std::string>; // file name, description
+using Entry = std::pair<std::string, std::string>;  // file name, description
 
 const std::vector<NamedAnswer> go_check = click_or_hot_key("~Go check the problem", "g");
 const Answer by_click = go_check[0].answer, by_hot_key = go_check[1].answer;
@@ -104,8 +104,11 @@ TEST_F(Catalogue, FindingNoPaletteFileShowsOneErrorRequesterAndSwitchesNoConfigu
 TEST_F(Catalogue, ListsEveryPaletteFileInDirectoryOrderEachWithItsOwnDescription)
 {
     const std::map<std::string, std::string> palettes = {
-        {"pepto.ini", "Pepto's colours"}, {"vice.ini", "The colours of VICE"}, {"a.ini", "First"},
-        {"zz.ini", "Last by name"},       {"m.ini", "Middle"},
+        {"pepto.ini", "Pepto's colours"},
+        {"vice.ini", "The colours of VICE"},
+        {"a.ini", "First"},
+        {"zz.ini", "Last by name"},
+        {"m.ini", "Middle"},
     };
     for (const auto &[name, description] : palettes)
         write_palette(name, description);
@@ -206,7 +209,7 @@ TEST_F(Catalogue, WithTwoHundredFilesThePanelKeepsToTheScreenAndSaveCanBePressed
 
 TEST_F(Catalogue, ALongDescriptionIsCutTo127BytesOfWholeCharactersAndALongNameIsRead)
 {
-    const std::string long_name = std::string(251, 'n') + ".ini"; // the longest name a folder takes
+    const std::string long_name = std::string(251, 'n') + ".ini";  // the longest name a folder takes
     write_palette("long_description.ini", std::string(200, 'd'));
     write_palette("wide_end.ini", std::string(126, 'd') + "\xC3\xA9");
     write_palette(long_name, "Found through a long path");
@@ -227,11 +230,13 @@ TEST_F(Catalogue, LongLinesEndingInWideCharactersAreReadInFull)
     const std::string description = std::string(123, 'd') + "\xE2\x82\xAC";
     const std::string setting = std::string(250, 's') + "\xE2\x82\xAC";
     write_file("pals/lines.ini", "[other]\n" + lines + "[pal]\n" + lines + "name = " + description + "\n");
-    write_file("config.ini", "[palette]\nname = lines.ini\n[other]\n" + lines + "setting = " + setting + "\n");
+    write_file("config.ini",
+               "[palette]\nname = lines.ini\n[other]\n" + lines + "setting = " + setting + "\n");
     switch_config_file(CONFIG_FILE);
 
     EXPECT_EQ(scan().added, (std::vector<Entry>{{"lines.ini", description}}));
-    EXPECT_EQ(get_config_string("other", "setting", ""), setting) << "./config.ini is current again, read in full";
+    EXPECT_EQ(get_config_string("other", "setting", ""), setting)
+        << "./config.ini is current again, read in full";
 }
 
 TEST_F(Catalogue, AfterAScanConfigIniIsCurrentWithItsSettingsAndNoPaletteFileChanged)
@@ -269,8 +274,7 @@ TEST_F(Catalogue, MalformedTextInAPaletteFileOrConfigIniIsReadByteByByte)
     const Scan result = scan();
     EXPECT_EQ(result.requesters, nothing_shown);
     EXPECT_EQ(std::set<Entry>(result.added.begin(), result.added.end()),
-              (std::set<Entry>{{"x.ini", "Odd " + malformed},
-                               {"tail.ini", "Tail"}}));
+              (std::set<Entry>{{"x.ini", "Odd " + malformed}, {"tail.ini", "Tail"}}));
     EXPECT_STREQ(get_config_string("palette", "name", ""), "x.ini") << "./config.ini is current again";
 }
 
@@ -288,4 +292,4 @@ TEST_F(Catalogue, EachScanAddsTheEntriesOfWhatItFinds)
         << "an empty folder after a full one";
 }
 
-} // namespace
+}  // namespace

@@ -8,11 +8,11 @@
 
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
-#include "shell/palette_catalogue.h"
 #include "gui/instance.h"
-#include "storage/settings_file.h"
 #include "gui/widgets.h"
 #include "gui/window.h"
+#include "shell/palette_catalogue.h"
+#include "storage/settings_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,10 +32,7 @@ const gui::EditBox *edit_box_in(int window)
     return dynamic_cast<const gui::EditBox *>(gui::instance()->find(object_in_window(window, "Filename")));
 }
 
-int top_window_id()
-{
-    return gui::instance()->windows.back()->id();
-}
+int top_window_id() { return gui::instance()->windows.back()->id(); }
 
 // What the "Filename" box of the panel on top holds.
 std::string filename_box()
@@ -86,7 +83,7 @@ protected:
         for (const char *name : shipped_palettes)
             copy_data_file(std::string("pals/") + name, std::string("pals/") + name);
         folder.use_config("[palette]\nname = vice.ini\n");
-        if (palette_list_count == 0) // the catalogue is built once per process
+        if (palette_list_count == 0)  // the catalogue is built once per process
             scan_palette_files();
         show_main_panel();
     }
@@ -225,7 +222,7 @@ TEST_F(ConfigPanel, SaveWritesTheNameToConfigIniAtOnceAndClosesThePanel)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
         folder.use_config("[palette]\nname = vice.ini\n");
-        fs::remove("config.ini"); // held in memory only, until the panel writes it
+        fs::remove("config.ini");  // held in memory only, until the panel writes it
         open_panel();
         save_with_filename(c.erased, c.typed);
         EXPECT_EQ(saved_palette_name(), c.saved);
@@ -253,8 +250,9 @@ TEST_F(ConfigPanel, ASaveOnAFullDiskKeepsConfigIniWholeAndSaysWhy)
         note_and_answer({[] { click_on("~Ok"); }}, &seen);
     });
     play();
-    EXPECT_EQ(seen, (std::vector<WindowText>{{"Message", {"Did not save the settings: the disk is full", "~Ok"}},
-                                             main_panel_window}));
+    EXPECT_EQ(seen,
+              (std::vector<WindowText>{{"Message", {"Did not save the settings: the disk is full", "~Ok"}},
+                                       main_panel_window}));
     EXPECT_EQ(read_file("disk/config.ini"), stored);
     std::vector<std::string> left;
     for (const fs::directory_entry &entry : fs::directory_iterator("disk"))
@@ -367,4 +365,4 @@ TEST_F(ConfigPanel, SaveStoresTheTextOfItsOwnPanelWhenAnotherWasBuiltLater)
     EXPECT_EQ(saved_palette_name(), "pepto.ini") << "what the user typed in the panel saved";
 }
 
-} // namespace
+}  // namespace

@@ -2,10 +2,10 @@
 #include "support/shell_fixture.h"
 
 #include "shell/about_logo.h"
-#include "support/dat_tool.h"
-#include "support/datafile_writer.h"
 #include "shell/main_panel.h"
 #include "shell/startup.h"
+#include "support/dat_tool.h"
+#include "support/datafile_writer.h"
 
 #include "gui/instance.h"
 #include "gui/menu.h"
@@ -59,7 +59,7 @@ protected:
         copy_data_file("cguiicon.pcx");
         copy_data_file("fonts.dat");
         load_gui_resources();
-        show_main_panel(); // returns headless once the script has run out
+        show_main_panel();  // returns headless once the script has run out
     }
 };
 
@@ -134,9 +134,8 @@ TEST_F(MainPanel, EachShowFileSelectorOpensOneMoreFileManager)
     EXPECT_EQ(sorted_titles(),
               (std::vector<std::string>{"FILE MANAGER", "FILE MANAGER", "ZORPA main panel"}));
     click_on("Help");
-    CguiScriptCall([] {
-        EXPECT_EQ(menu_entries(), std::vector<std::string>{"About"}) << "the panel stays usable";
-    });
+    CguiScriptCall(
+        [] { EXPECT_EQ(menu_entries(), std::vector<std::string>{"About"}) << "the panel stays usable"; });
     play();
 }
 
@@ -159,7 +158,7 @@ TEST_F(MainPanel, EachAboutOpensAWindowShowingTheLogoAndCloseClosesOne)
     for (int window : abouts)
         EXPECT_TRUE(about_window_shows(window, logo));
 
-    click_on("Close"); // in the window on top, the About window opened last
+    click_on("Close");  // in the window on top, the About window opened last
     play();
     EXPECT_EQ(sorted_titles(), (std::vector<std::string>{"About ZORPA", "ZORPA main panel"}));
     EXPECT_EQ(windows_titled("About ZORPA"), std::vector<int>{abouts[0]});
@@ -182,7 +181,10 @@ TEST_F(MainPanel, WithoutALogoInFontsDatTheAboutWindowShowsAPlaceholder)
     } cases[] = {
         {"no fonts.dat", [] { std::remove("fonts.dat"); }},
         {"not a datafile", [] { write_file("fonts.dat", "not a datafile"); }},
-        {"a datafile of one object", [] { write_datafile("fonts.dat", "ONLY", Bytes{1, 2, 3}); }},
+        {"a datafile of one object",
+         [] {
+             write_datafile("fonts.dat", "ONLY", Bytes{1, 2, 3});
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
@@ -274,4 +276,4 @@ TEST_F(MainPanel, QuitAnsweredYesEndsTheProcessWithStatusZero)
     }
 }
 
-} // namespace
+}  // namespace

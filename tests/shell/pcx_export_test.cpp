@@ -12,10 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-WindowText did_not_save(const std::string &why)
-{
-    return {"Message", {"Did not save: " + why, "~Ok"}};
-}
+WindowText did_not_save(const std::string &why) { return {"Message", {"Did not save: " + why, "~Ok"}}; }
 
 // The names in the working directory.
 std::set<std::string> files_here()
@@ -122,7 +119,8 @@ TEST_F(PcxExport, CancelAndEscWriteNothingAndShowNothing)
     } cases[] = {
         {"Cancel", [] { click_on("~Cancel"); }},
         {"Esc", [] { CguiScriptKey(KEY_ESC, 27); }},
-        {"Esc after typing", [] {
+        {"Esc after typing",
+         [] {
              CguiScriptText("pic");
              CguiScriptKey(KEY_ESC, 27);
          }},
@@ -186,7 +184,8 @@ TEST_F(PcxExport, ANameTooLongForTheFileSystemIsRefusedNotCut)
                   CguiScriptCall([] {
                       EXPECT_EQ(top_window(),
                                 (WindowText{"SAVE PCX IMAGE",
-                                            {"The name is too long: a file name has at most 255 characters", "Close"}}));
+                                            {"The name is too long: a file name has at most 255 characters",
+                                             "Close"}}));
                       click_on("Close");
                   });
                   click_on("~Cancel");
@@ -195,4 +194,4 @@ TEST_F(PcxExport, ANameTooLongForTheFileSystemIsRefusedNotCut)
     EXPECT_EQ(files_here(), before);
 }
 
-} // namespace
+}  // namespace

@@ -9,9 +9,9 @@
 #include "decode/hires_picture.h"
 #include "decode/palette.h"
 #include "gui/instance.h"
+#include "gui/window.h"
 #include "support/datafile_writer.h"
 #include "support/watched_fifo.h"
-#include "gui/window.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,10 +27,7 @@ struct BitmapDeleter {
 };
 using BitmapPtr = std::unique_ptr<BITMAP, BitmapDeleter>;
 
-BitmapPtr decode(const std::string &path)
-{
-    return BitmapPtr(load_hires_picture(path.c_str()));
-}
+BitmapPtr decode(const std::string &path) { return BitmapPtr(load_hires_picture(path.c_str())); }
 
 // A binary PPM of 320x200 as a bitmap at the current colour depth; null when it is no such file.
 BitmapPtr read_ppm(const std::string &path)
@@ -72,8 +69,8 @@ TEST_F(PreviewPane, ShowsTheImageMenuThePictureItsTypeAndItsPaletteRowByRow)
     const int pane = open_pane_window(10, 10);
     preview_in(pane, "zorpa.qel");
     EXPECT_EQ(top_window(), (WindowText{"Preview",
-                                        {"Image", "#preview", "Image type:", "Art Studio hires", "Palette:",
-                                         "Built-in palette in grey levels"}}));
+                                        {"Image", "#preview", "Image type:", "Art Studio hires",
+                                         "Palette:", "Built-in palette in grey levels"}}));
 
     const int image = CguiFindObject("Image");
     const gui::Object *frame = gui::instance()->find(image)->parent()->parent();
@@ -111,7 +108,7 @@ TEST_F(PreviewPane, ShowsThePictureAsDecoded)
 
 TEST_F(PreviewPane, ShowsRealPicturesAsTheirReferenceRenders)
 {
-    write_file("config.ini", ""); // the built-in palette
+    write_file("config.ini", "");  // the built-in palette
     set_config_file("./config.ini");
     const int pane = open_pane_window(10, 10);
     for (const char *sample : {"ZX-FLORD.PIC", "from_hermires01.art", "tomahawk-fromzx.art"}) {
@@ -135,11 +132,12 @@ TEST_F(PreviewPane, ANameInCapitalsIsPreviewedThroughTheFileManager)
     write_file("config.ini", "[palette]\nname = greys.ini\n[File-manager]\nShow-preview = 1\n");
     set_config_file("./config.ini");
     FileManager("FILE MANAGER", 1);
-    CguiScriptKey(KEY_END, 0); // the last row: PIC.QEL
+    CguiScriptKey(KEY_END, 0);  // the last row: PIC.QEL
     play();
     const std::vector<std::string> labels = top_window().labels;
-    const std::vector<std::string> pane = {"Image", "#preview", "Image type:", "Art Studio hires",
-                                           "Palette:", "Built-in palette in grey levels"};
+    const std::vector<std::string> pane = {"Image",       "#preview",
+                                           "Image type:", "Art Studio hires",
+                                           "Palette:",    "Built-in palette in grey levels"};
     EXPECT_NE(std::search(labels.begin(), labels.end(), pane.begin(), pane.end()), labels.end());
     EXPECT_TRUE(same_pixels(current_picture, decode("PIC.QEL").get()));
     const Box picture = box_of("#preview");
@@ -314,7 +312,7 @@ TEST_F(PreviewPane, EveryShippedPaletteShowsItsDescriptionWholeInTheFileManagers
         set_config_string("palette", "name", name.c_str());
         flush_config_file();
         CguiScriptKey(KEY_HOME, 0);
-        CguiScriptKey(KEY_END, 0); // zorpa.qel, the last row
+        CguiScriptKey(KEY_END, 0);  // zorpa.qel, the last row
         play();
         push_config_state();
         set_config_file(("pals/" + name).c_str());
@@ -328,4 +326,4 @@ TEST_F(PreviewPane, EveryShippedPaletteShowsItsDescriptionWholeInTheFileManagers
     }
 }
 
-} // namespace
+}  // namespace

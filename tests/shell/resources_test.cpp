@@ -129,4 +129,4 @@ TEST_F(Resources, AfterARestartOneRegistrationStandsAndTheLogoComesFromTheNewDat
     EXPECT_NE(current_picture, nullptr);
 }
 
-} // namespace
+}  // namespace

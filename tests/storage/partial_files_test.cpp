@@ -109,8 +109,8 @@ TEST(PartialFiles, OnlyWhatEndedProcessesLeftIsRemoved)
     const pid_t ended = ended_process();
     const std::vector<std::string> abandoned = {partial(ended, "1"), partial(ended, "copy")};
     const std::vector<std::string> kept = {
-        partial(getpid(), "1"),           // this process's own work
-        partial(getppid(), "1"),          // a process still running
+        partial(getpid(), "1"),                     // this process's own work
+        partial(getppid(), "1"),                    // a process still running
         ".zorpa-partial-" + std::to_string(ended),  // not made by the viewer: no number after the id
         ".zorpa-partial--1",
         ".zorpa-partial-12a-1",

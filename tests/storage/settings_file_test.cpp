@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string stored = "# kept as written\n[palette]\nname = vice.ini\n\n[File-manager]\nShow-preview = 1\n";
+const std::string stored =
+    "# kept as written\n[palette]\nname = vice.ini\n\n[File-manager]\nShow-preview = 1\n";
 
 ino_t inode_of(const std::string &path)
 {

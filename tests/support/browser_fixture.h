@@ -1,8 +1,7 @@
 // Test fixture for the file browser: the headless run of the toolkit of each test inside a scratch
 // folder that is the working folder, with its own config.ini as Allegro's configuration; and ways to
 // reach the file browser's windows from a test.
-#ifndef ZORPA_TESTS_SUPPORT_BROWSER_FIXTURE_H
-#define ZORPA_TESTS_SUPPORT_BROWSER_FIXTURE_H
+#pragma once
 
 #include "support/headless_fixture.h"
 #include "support/scratch_folder.h"
@@ -24,5 +23,3 @@ gui::files::FileView *top_view();
 std::vector<std::string> listed_names();
 std::string focused_name();
 std::string shown_path();
-
-#endif

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-const std::vector<std::string> dat_source_kinds = {"image8",     "image24", "image32", "mono-font",
-                                                   "colour-font", "bios-font", "wav8",   "wav16",
+const std::vector<std::string> dat_source_kinds = {"image8",      "image24",   "image32", "mono-font",
+                                                   "colour-font", "bios-font", "wav8",    "wav16",
                                                    "midi",        "bytes",     "folder"};
 
 namespace {
@@ -93,11 +93,16 @@ std::string midi()
 std::string make_source(const std::string &folder, const std::string &name, const std::string &kind)
 {
     const std::string base = folder + "/" + name;
-    if (kind == "image8") return save_image(base + ".pcx", pattern(8)), name + ".pcx";
-    if (kind == "image24") return save_image(base + ".bmp", pattern(24)), name + ".bmp";
-    if (kind == "image32") return save_image(base + ".tga", pattern(32)), name + ".tga";
-    if (kind == "mono-font") return save_image(base + ".pcx", font_image(false)), name + ".pcx";
-    if (kind == "colour-font") return save_image(base + ".pcx", font_image(true)), name + ".pcx";
+    if (kind == "image8")
+        return save_image(base + ".pcx", pattern(8)), name + ".pcx";
+    if (kind == "image24")
+        return save_image(base + ".bmp", pattern(24)), name + ".bmp";
+    if (kind == "image32")
+        return save_image(base + ".tga", pattern(32)), name + ".tga";
+    if (kind == "mono-font")
+        return save_image(base + ".pcx", font_image(false)), name + ".pcx";
+    if (kind == "colour-font")
+        return save_image(base + ".pcx", font_image(true)), name + ".pcx";
     std::string bytes;
     std::string file = name + ".bin";
     if (kind == "bios-font") {
@@ -134,7 +139,8 @@ std::string quoted(const std::string &text)
 
 void run_dat(const std::string &folder, const std::string &arguments)
 {
-    const std::string command = "cd " + quoted(folder) + " && " + ZORPA_DAT_TOOL + " " + arguments + " >dat.log 2>&1";
+    const std::string command =
+        "cd " + quoted(folder) + " && " + ZORPA_DAT_TOOL + " " + arguments + " >dat.log 2>&1";
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("dat failed: " + arguments + "\n" + read_file(folder + "/dat.log"));
 }

@@ -1,7 +1,6 @@
 // Datafiles made by Allegro's own dat tool, the way a user makes fonts.dat or tukicons.dat: from
 // source files made here, one object each, grabbed as the type asked for.
-#ifndef ZORPA_TESTS_SUPPORT_DAT_TOOL_H
-#define ZORPA_TESTS_SUPPORT_DAT_TOOL_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -22,5 +21,3 @@ extern const std::vector<std::string> dat_source_kinds;
 // Makes the datafile at path with dat, its objects in the order given, with dat's compression
 // (-c0, -c1 or -c2). Throws when dat fails.
 void make_with_dat(const std::string &path, const std::vector<DatObject> &objects, int compression);
-
-#endif

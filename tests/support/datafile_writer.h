@@ -1,6 +1,5 @@
 // Writes Allegro datafiles for tests, object by object, in the uncompressed format Allegro reads.
-#ifndef ZORPA_TESTS_SUPPORT_DATAFILE_WRITER_H
-#define ZORPA_TESTS_SUPPORT_DATAFILE_WRITER_H
+#pragma once
 
 #include "support/scratch_folder.h"
 
@@ -33,5 +32,3 @@ private:
 
 // Writes a datafile holding one data object under the given name.
 void write_datafile(const std::string &path, const std::string &object_name, const Bytes &data);
-
-#endif

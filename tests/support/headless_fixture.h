@@ -1,7 +1,6 @@
 // Test fixture: one run of the toolkit per test, drawing into the memory screen that the tests' main
 // makes (800x600 at 32 bits), driven by the scripted input; and ways to read the screen's pixels.
-#ifndef ZORPA_TESTS_SUPPORT_HEADLESS_FIXTURE_H
-#define ZORPA_TESTS_SUPPORT_HEADLESS_FIXTURE_H
+#pragma once
 
 #include "support/script_steps.h"
 
@@ -23,5 +22,3 @@ gui::Rgb pixel(int x, int y);
 bool has_colour(int x, int y, gui::Rgb c);
 // Pixels of colour c in the rectangle.
 int count_colour(const Box &area, gui::Rgb c);
-
-#endif

@@ -51,10 +51,7 @@ TestMount TestMount::bind(const std::string &from, const std::string &onto)
     return TestMount(onto);
 }
 
-TestMount::TestMount(TestMount &&other) noexcept : at_(std::move(other.at_))
-{
-    other.at_.clear();
-}
+TestMount::TestMount(TestMount &&other) noexcept : at_(std::move(other.at_)) { other.at_.clear(); }
 
 TestMount::~TestMount()
 {

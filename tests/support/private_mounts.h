@@ -10,11 +10,11 @@
 std::string private_mounts_unavailable();
 
 // In a test body: skips the test, with the reason, where such mounts cannot be made.
-#define SKIP_WITHOUT_PRIVATE_MOUNTS()                                   \
-    do {                                                                \
-        const std::string why_not_ = private_mounts_unavailable();      \
-        if (!why_not_.empty())                                          \
-            GTEST_SKIP() << why_not_;                                   \
+#define SKIP_WITHOUT_PRIVATE_MOUNTS()                                                                        \
+    do {                                                                                                     \
+        const std::string why_not_ = private_mounts_unavailable();                                           \
+        if (!why_not_.empty())                                                                               \
+            GTEST_SKIP() << why_not_;                                                                        \
     } while (0)
 
 // A mount on a folder, undone with the object; throws when it cannot be made.

@@ -1,7 +1,7 @@
 #include "support/scratch_folder.h"
 
-#include "readers/config_file.h"
 #include "decode/palette.h"
+#include "readers/config_file.h"
 #include "storage/settings_file.h"
 
 #include <allegro.h>
@@ -30,10 +30,7 @@ ScratchFolder::~ScratchFolder()
     fs::remove_all(path_, ignored);
 }
 
-std::string ScratchFolder::operator/(const std::string &name) const
-{
-    return path_ + "/" + name;
-}
+std::string ScratchFolder::operator/(const std::string &name) const { return path_ + "/" + name; }
 
 WorkingFolder::WorkingFolder() : previous_(fs::current_path().string())
 {
@@ -53,10 +50,7 @@ void WorkingFolder::use_config(const std::string &text)
     storage::use_settings_file(CONFIG_FILE);
 }
 
-RunFolder::RunFolder()
-{
-    fs::create_directory(PALETTE_DIRECTORY);
-}
+RunFolder::RunFolder() { fs::create_directory(PALETTE_DIRECTORY); }
 
 void write_file(const std::string &path, const std::string &contents)
 {
@@ -88,10 +82,7 @@ std::string read_with_allegro(const std::string &path, const char *mode)
     return bytes;
 }
 
-void make_folder_at(const std::string &path)
-{
-    fs::create_directories(path);
-}
+void make_folder_at(const std::string &path) { fs::create_directories(path); }
 
 bool exists_at(const std::string &path)
 {

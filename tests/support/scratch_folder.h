@@ -1,6 +1,5 @@
 // Fresh temporary folders for tests, benchmarks and fuzz targets, and the files in them.
-#ifndef ZORPA_TESTS_SUPPORT_SCRATCH_FOLDER_H
-#define ZORPA_TESTS_SUPPORT_SCRATCH_FOLDER_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -55,5 +54,3 @@ void make_folder_at(const std::string &path);
 bool exists_at(const std::string &path);
 // The names in a folder, sorted bytewise.
 std::vector<std::string> names_in(const std::string &folder);
-
-#endif

@@ -27,10 +27,7 @@ gui::Window *window_on_top()
     return in && !in->windows.empty() ? in->windows.back().get() : nullptr;
 }
 
-Box box_from(const gui::Rect &r)
-{
-    return {r.x, r.y, r.w, r.h};
-}
+Box box_from(const gui::Rect &r) { return {r.x, r.y, r.w, r.h}; }
 
 // The place of the object made from text, or a miss.
 bool find_object(const std::string &text, Box *place)
@@ -65,8 +62,8 @@ bool find_row(const std::function<bool(int index, const std::string &text)> &is_
 
 bool find_row(int index, Box *place)
 {
-    return find_row([index](int at, const std::string &) { return at == index; }, "row " + std::to_string(index),
-                    place);
+    return find_row([index](int at, const std::string &) { return at == index; },
+                    "row " + std::to_string(index), place);
 }
 
 using Find = std::function<bool(Box *place)>;
@@ -95,8 +92,8 @@ Find row_at(int index)
 Find row_showing(const char *text)
 {
     return [text = std::string(text)](Box *place) {
-        return find_row([&text](int, const std::string &shown) { return shown == text; }, "row \"" + text + "\"",
-                        place);
+        return find_row([&text](int, const std::string &shown) { return shown == text; },
+                        "row \"" + text + "\"", place);
     };
 }
 
@@ -114,15 +111,9 @@ Find close_box_on_top()
     };
 }
 
-void click(const Box &place)
-{
-    CguiScriptClick(place.cx(), place.cy());
-}
+void click(const Box &place) { CguiScriptClick(place.cx(), place.cy()); }
 
-void double_click(const Box &place)
-{
-    CguiScriptDoubleClick(place.cx(), place.cy());
-}
+void double_click(const Box &place) { CguiScriptDoubleClick(place.cx(), place.cy()); }
 
 void right_click(const Box &place)
 {
@@ -133,10 +124,7 @@ void right_click(const Box &place)
 
 }  // namespace
 
-void on_miss(MissHandler handler)
-{
-    miss = handler;
-}
+void on_miss(MissHandler handler) { miss = handler; }
 
 Box box_of(int id)
 {
@@ -153,10 +141,7 @@ Box box_of(const char *text)
     return b;
 }
 
-bool shows(const char *text)
-{
-    return CguiFindObject(text) != 0;
-}
+bool shows(const char *text) { return CguiFindObject(text) != 0; }
 
 Box row_box(int index)
 {
@@ -165,10 +150,7 @@ Box row_box(int index)
     return r;
 }
 
-void click_on(const char *text)
-{
-    at_place(object_made_from(text), click);
-}
+void click_on(const char *text) { at_place(object_made_from(text), click); }
 
 void choose(const char *bar_item, const char *entry)
 {
@@ -176,30 +158,15 @@ void choose(const char *bar_item, const char *entry)
     click_on(entry);
 }
 
-void click_row(int index)
-{
-    at_place(row_at(index), click);
-}
+void click_row(int index) { at_place(row_at(index), click); }
 
-void click_row(const char *text)
-{
-    at_place(row_showing(text), click);
-}
+void click_row(const char *text) { at_place(row_showing(text), click); }
 
-void double_click_row(int index)
-{
-    at_place(row_at(index), double_click);
-}
+void double_click_row(int index) { at_place(row_at(index), double_click); }
 
-void right_click_row(int index)
-{
-    at_place(row_at(index), right_click);
-}
+void right_click_row(int index) { at_place(row_at(index), right_click); }
 
-void close_top_window()
-{
-    at_place(close_box_on_top(), click);
-}
+void close_top_window() { at_place(close_box_on_top(), click); }
 
 void drag_top_window(int dx, int dy)
 {
@@ -217,7 +184,4 @@ void drag_top_window(int dx, int dy)
     });
 }
 
-void play()
-{
-    ProcessEvents();
-}
+void play() { ProcessEvents(); }

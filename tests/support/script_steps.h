@@ -2,8 +2,7 @@
 // steps that click, choose and drag. A step finds what it acts on when it plays, not when it is added,
 // so a script written several steps ahead finds each thing where the steps before it left it (a
 // drop-down's entry once the bar item has opened it, a folder's rows once it has been opened).
-#ifndef ZORPA_TESTS_SUPPORT_SCRIPT_STEPS_H
-#define ZORPA_TESTS_SUPPORT_SCRIPT_STEPS_H
+#pragma once
 
 #include "gui/object.h"
 
@@ -64,5 +63,3 @@ void drag_top_window(int dx, int dy);
 
 // Runs the event loop until the script has run out.
 void play();
-
-#endif

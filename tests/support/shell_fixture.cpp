@@ -20,20 +20,14 @@ void ShellTest::SetUp()
     BrowserTest::SetUp();
 }
 
-std::string data_file(const std::string &name)
-{
-    return (fs::path(ZORPA_DATA_DIR) / name).string();
-}
+std::string data_file(const std::string &name) { return (fs::path(ZORPA_DATA_DIR) / name).string(); }
 
 void copy_data_file(const std::string &name, const std::string &to)
 {
     fs::copy_file(data_file(name), to.empty() ? name : to, fs::copy_options::overwrite_existing);
 }
 
-std::string samples_folder()
-{
-    return ZORPA_SAMPLES_DIR;
-}
+std::string samples_folder() { return ZORPA_SAMPLES_DIR; }
 
 int open_pane_window(int x, int y)
 {
@@ -95,7 +89,7 @@ void for_each_inside(const gui::Object &object, const std::function<void(const g
         }
 }
 
-} // namespace
+}  // namespace
 
 WindowText top_window()
 {
@@ -203,7 +197,7 @@ bool same_colour(const BITMAP *a, int ax, int ay, const BITMAP *b, int bx, int b
            getb_depth(da, ca) == getb_depth(db, cb);
 }
 
-} // namespace
+}  // namespace
 
 bool screen_shows(const BITMAP *bitmap, int x, int y)
 {

@@ -1,7 +1,6 @@
 // Test fixture for the viewer shell: the file browser's fixture, its working folder laid out as the
 // viewer's run folder (./pals/ and ./config.ini), and ways to read what the windows show.
-#ifndef ZORPA_TESTS_SUPPORT_SHELL_FIXTURE_H
-#define ZORPA_TESTS_SUPPORT_SHELL_FIXTURE_H
+#pragma once
 
 #include "support/browser_fixture.h"
 #include "support/heap_in_use.h"
@@ -72,5 +71,3 @@ bool text_drawn(const Box &area, const char *text, gui::Rgb ink);
 bool screen_shows(const BITMAP *bitmap, int x, int y);
 // True when the two bitmaps have the same size and pixels (compared as red, green and blue).
 bool same_pixels(const BITMAP *a, const BITMAP *b);
-
-#endif

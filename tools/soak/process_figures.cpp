@@ -21,12 +21,9 @@ long status_kb(const std::string &text, const char *name)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-void mark_stack_base(const void *base)
-{
-    stack_base = reinterpret_cast<std::uintptr_t>(base);
-}
+void mark_stack_base(const void *base) { stack_base = reinterpret_cast<std::uintptr_t>(base); }
 
 ProcessFigures process_figures()
 {
@@ -46,7 +43,8 @@ ProcessFigures process_figures()
 std::string describe(const ProcessFigures &f)
 {
     char text[200];
-    std::snprintf(text, sizeof text, "rss %ld kB (peak %ld kB), heap %zu B, stack depth %zu B, stack mapping %ld kB",
-                  f.rss_kb, f.rss_peak_kb, f.heap_bytes, f.stack_depth, f.stack_kb);
+    std::snprintf(text, sizeof text,
+                  "rss %ld kB (peak %ld kB), heap %zu B, stack depth %zu B, stack mapping %ld kB", f.rss_kb,
+                  f.rss_peak_kb, f.heap_bytes, f.stack_depth, f.stack_kb);
     return text;
 }

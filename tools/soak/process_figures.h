@@ -6,11 +6,11 @@
 #include <string>
 
 struct ProcessFigures {
-    long rss_kb = 0;        // resident set
-    long rss_peak_kb = 0;   // highest resident set so far
-    long stack_kb = 0;      // size of the main thread's stack mapping (it never shrinks)
-    std::size_t heap_bytes = 0;    // allocated by malloc and not released
-    std::size_t stack_depth = 0;   // bytes between the stack's base and the caller's frame
+    long rss_kb = 0;              // resident set
+    long rss_peak_kb = 0;         // highest resident set so far
+    long stack_kb = 0;            // size of the main thread's stack mapping (it never shrinks)
+    std::size_t heap_bytes = 0;   // allocated by malloc and not released
+    std::size_t stack_depth = 0;  // bytes between the stack's base and the caller's frame
 };
 
 // Marks the base that stack depths are counted from; called first thing in main.

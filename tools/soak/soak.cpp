@@ -6,19 +6,19 @@
 // Runs in a working folder laid out as the viewer's (./pals/, ./fonts.dat, ...) whose pictures are
 // named "0-*.qel", so that their rows follow one another in the file list (run_soak.sh makes one).
 // Without --headless it needs an X display: the full-screen views set real screen modes.
+#include "process_figures.h"
 #include "shell/fullscreen.h"
 #include "shell/main_panel.h"
 #include "shell/platform.h"
-#include "process_figures.h"
 #include "shell/startup.h"
 
 #include "gui/cgui.h"
 #include "gui/cgui_input.h"
-#include "shell/palette_catalogue.h"
 #include "gui/instance.h"
+#include "gui/window.h"
+#include "shell/palette_catalogue.h"
 #include "support/headless_allegro.h"
 #include "support/script_steps.h"
-#include "gui/window.h"
 
 #include <allegro.h>
 
@@ -63,10 +63,7 @@ void report(const std::string &phase, const char *when)
 }
 
 // A step of the soak's own: it looks at the screen when it plays, as the shared steps do.
-void later(Steps steps)
-{
-    CguiScriptCall(std::move(steps));
-}
+void later(Steps steps) { CguiScriptCall(std::move(steps)); }
 
 std::string top_title()
 {
@@ -86,7 +83,8 @@ void expect_window_count(int count)
 {
     later([count] {
         if (CguiWindowCount() != count)
-            fail("expected " + std::to_string(count) + " windows, found " + std::to_string(CguiWindowCount()));
+            fail("expected " + std::to_string(count) + " windows, found " +
+                 std::to_string(CguiWindowCount()));
     });
 }
 
@@ -121,8 +119,8 @@ void play_rounds(Phases phases, size_t index, int done, Clock::time_point starte
     if (done == phase.rounds) {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         report(phase.name, "end");
-        std::printf("%-24s %d rounds in %.1f s, %.3f ms a round\n", phase.name.c_str(), phase.rounds, ms / 1000,
-                    phase.rounds ? ms / phase.rounds : 0.0);
+        std::printf("%-24s %d rounds in %.1f s, %.3f ms a round\n", phase.name.c_str(), phase.rounds,
+                    ms / 1000, phase.rounds ? ms / phase.rounds : 0.0);
         later([phases, index] { play_rounds(phases, index + 1, 0, {}); });
         return;
     }
@@ -169,16 +167,21 @@ Phase open_and_close(const char *name, int rounds, Steps open, const char *title
 std::vector<Phase> window_phases(int rounds)
 {
     return {
-        open_and_close("About", rounds, [] { choose("Help", "About"); }, "About ZORPA", [] { click_on("Close"); }),
-        open_and_close("Configuration Panel", rounds, [] { choose("Configuration", "Show panel"); },
-                       "Configuration Panel", [] { click_on("Save"); }),
-        open_and_close("file manager", rounds, [] { choose("File", "Show file selector"); }, "FILE MANAGER",
-                       close_top_window),
-        open_and_close("quit requester", rounds, [] { choose("File", "Quit"); }, "Really quit?",
-                       [] { click_on("~No"); }),
-        open_and_close("reset requester", rounds,
-                       [] { choose("Configuration", "Reset settings (if something went wrong)"); }, "SURE?",
-                       [] { click_on("~No"); }),
+        open_and_close(
+            "About", rounds, [] { choose("Help", "About"); }, "About ZORPA", [] { click_on("Close"); }),
+        open_and_close(
+            "Configuration Panel", rounds, [] { choose("Configuration", "Show panel"); },
+            "Configuration Panel", [] { click_on("Save"); }),
+        open_and_close(
+            "file manager", rounds, [] { choose("File", "Show file selector"); }, "FILE MANAGER",
+            close_top_window),
+        open_and_close(
+            "quit requester", rounds, [] { choose("File", "Quit"); }, "Really quit?",
+            [] { click_on("~No"); }),
+        open_and_close(
+            "reset requester", rounds,
+            [] { choose("Configuration", "Reset settings (if something went wrong)"); }, "SURE?",
+            [] { click_on("~No"); }),
     };
 }
 
@@ -269,7 +272,8 @@ std::vector<Phase> all_phases(const Options &options, PreviewClock &clock)
     std::vector<Phase> phases;
     auto add = [&phases](std::vector<Phase> more) { phases.insert(phases.end(), more.begin(), more.end()); };
     if (options.previews > 0)
-        add({picture_in_file_manager(), {"preview", options.previews, clock.timed(next_picture())},
+        add({picture_in_file_manager(),
+             {"preview", options.previews, clock.timed(next_picture())},
              close_file_manager()});
     if (options.windows > 0) {
         add(window_phases(options.windows));
@@ -323,7 +327,7 @@ void start_viewer(const Options &options)
     scan_palette_files();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -333,7 +337,7 @@ int main(int argc, char **argv)
     start_viewer(options);
     set_config_string("File-manager", "Show-preview", "1");
     PreviewClock clock;
-    clock.reserve(options.previews);   // so that its figures do not show in the heap's
+    clock.reserve(options.previews);  // so that its figures do not show in the heap's
     const Phases phases = std::make_shared<const std::vector<Phase>>(all_phases(options, clock));
     CguiScriptMove(400, 300);
     later([phases] { play_rounds(phases, 0, 0, {}); });

@@ -32,10 +32,7 @@ struct MenuEntry {
     void (*chosen)(void *data);
 };
 
-void tell(const std::string &message)
-{
-    Req(message_title, (as_request(message) + "|Close").c_str());
-}
+void tell(const std::string &message) { Req(message_title, (as_request(message) + "|Close").c_str()); }
 
 // Asks with a requester whose first button is yes.
 bool ask(const char *title, const std::string &question, const char *yes, const char *no)
@@ -43,16 +40,10 @@ bool ask(const char *title, const std::string &question, const char *yes, const 
     return Req(title, (as_request(question) + "|" + yes + "|" + no).c_str()) == 0;
 }
 
-std::string name_of(const std::string &path)
-{
-    return std::filesystem::path(path).filename().string();
-}
+std::string name_of(const std::string &path) { return std::filesystem::path(path).filename().string(); }
 
 // Entries can be copied, moved and deleted where the view lists the file system.
-bool changeable(const FileView &view)
-{
-    return !view.location().in_datafile;
-}
+bool changeable(const FileView &view) { return !view.location().in_datafile; }
 
 void put_on_clipboard(bool cut)
 {
@@ -67,9 +58,9 @@ void cut_chosen(void *) { put_on_clipboard(true); }
 PasteResult paste_showing_progress(const std::string &folder, const Identity *replacing, unsigned delay_ms)
 {
     PasteProgressWindow progress(display_name(name_of(shared_clipboard().path)), delay_ms);
-    return paste(&shared_clipboard(), folder, replacing, [&progress](std::uintmax_t done, std::uintmax_t total) {
-        return progress.report(done, total);
-    });
+    return paste(
+        &shared_clipboard(), folder, replacing,
+        [&progress](std::uintmax_t done, std::uintmax_t total) { return progress.report(done, total); });
 }
 
 // Pastes, asking before anything is replaced.
@@ -215,20 +206,11 @@ void build_context_menu(void *)
 
 }  // namespace
 
-void press_up(void *view)
-{
-    static_cast<FileView *>(view)->go_up();
-}
+void press_up(void *view) { static_cast<FileView *>(view)->go_up(); }
 
-void press_make_folder(void *view)
-{
-    make_entry(*static_cast<FileView *>(view), make_folder);
-}
+void press_make_folder(void *view) { make_entry(*static_cast<FileView *>(view), make_folder); }
 
-void press_make_datafile(void *view)
-{
-    make_entry(*static_cast<FileView *>(view), make_datafile);
-}
+void press_make_datafile(void *view) { make_entry(*static_cast<FileView *>(view), make_datafile); }
 
 void open_context_menu(FileView &view, int index, int x, int y)
 {

@@ -1,7 +1,6 @@
 // What the user does to entries through the buttons, the context menu and the Delete key. Each asks
 // with a requester before deleting or replacing, and tells with one what went wrong.
-#ifndef ZORPA_GUI_FILES_BROWSER_ACTIONS_H
-#define ZORPA_GUI_FILES_BROWSER_ACTIONS_H
+#pragma once
 
 namespace gui::files {
 
@@ -18,5 +17,3 @@ void open_context_menu(FileView &view, int index, int x, int y);
 void delete_focused(FileView &view);
 
 }  // namespace gui::files
-
-#endif

@@ -6,10 +6,7 @@
 
 namespace gui::files {
 
-void start_file_browser()
-{
-    make_builtin_icons();
-}
+void start_file_browser() { make_builtin_icons(); }
 
 void stop_file_browser()
 {

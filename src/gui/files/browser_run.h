@@ -1,6 +1,5 @@
 // The file browser's part of each run of the toolkit: InitCgui starts it, DeInitCgui ends it.
-#ifndef ZORPA_GUI_FILES_BROWSER_RUN_H
-#define ZORPA_GUI_FILES_BROWSER_RUN_H
+#pragma once
 
 namespace gui::files {
 
@@ -11,5 +10,3 @@ void start_file_browser();
 void stop_file_browser();
 
 }  // namespace gui::files
-
-#endif

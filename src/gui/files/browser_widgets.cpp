@@ -15,10 +15,7 @@ void TextLine::set(const std::string &text)
     invalidate();
 }
 
-Size TextLine::measure()
-{
-    return {width_, text_height(font) + style.text_leading};
-}
+Size TextLine::measure() { return {width_, text_height(font) + style.text_leading}; }
 
 void TextLine::draw(BITMAP *bmp, int x, int y)
 {

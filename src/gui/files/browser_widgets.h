@@ -1,7 +1,6 @@
 // Small objects of the file browser's windows: the line showing where the browser is, keys that act
 // for the whole window, and an edit box that reports each key it takes.
-#ifndef ZORPA_GUI_FILES_BROWSER_WIDGETS_H
-#define ZORPA_GUI_FILES_BROWSER_WIDGETS_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -56,5 +55,3 @@ private:
 };
 
 }  // namespace gui::files
-
-#endif

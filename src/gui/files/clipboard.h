@@ -1,6 +1,5 @@
 // The clipboard that every file manager and file selector of a run shares.
-#ifndef ZORPA_GUI_FILES_CLIPBOARD_H
-#define ZORPA_GUI_FILES_CLIPBOARD_H
+#pragma once
 
 #include "gui/files/file_operations.h"
 
@@ -9,5 +8,3 @@ namespace gui::files {
 Clipboard &shared_clipboard();
 
 }  // namespace gui::files
-
-#endif

@@ -1,6 +1,6 @@
-#include "readers/datafile_check.h"
 #include "gui/files/display_name.h"
 #include "gui/files/sources.h"
+#include "readers/datafile_check.h"
 
 #include <allegro.h>
 #include <sys/stat.h>
@@ -19,10 +19,7 @@ struct DatafileUnloader {
 };
 using LoadedDatafile = std::unique_ptr<DATAFILE, DatafileUnloader>;
 
-std::string object_name(const DATAFILE &object)
-{
-    return get_datafile_property(&object, DAT_NAME);
-}
+std::string object_name(const DATAFILE &object) { return get_datafile_property(&object, DAT_NAME); }
 
 // Allegro's four-letter type id, trailing spaces dropped: "BMP ", "DATA", "FILE".
 std::string type_text(int type)
@@ -50,7 +47,8 @@ bool read_datafile(const std::string &path, const std::vector<std::string> &nest
                    std::vector<Entry> *entries, std::string *error)
 {
     struct stat info;
-    LoadedDatafile loaded(stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && datafile_is_sound(path.c_str())
+    LoadedDatafile loaded(stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                                  datafile_is_sound(path.c_str())
                               ? load_datafile(path.c_str())
                               : nullptr);
     if (!loaded) {

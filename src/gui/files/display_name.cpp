@@ -38,18 +38,12 @@ std::size_t utf8_sequence(const std::string &s, std::size_t i, unsigned long *co
     return length;
 }
 
-bool is_control(unsigned long code)
-{
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
+bool is_control(unsigned long code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 // What stands where a name was cut.
 const char cut_mark[] = "...";
 
-int width_of(const std::string &text)
-{
-    return text_length(font, text.c_str());
-}
+int width_of(const std::string &text) { return text_length(font, text.c_str()); }
 
 // The longest start of head, in whole UTF-8 characters, that fits width with tail after it; false
 // when not even one character does.

@@ -1,7 +1,6 @@
 // Names as the file system holds them are bytes; the toolkit draws UTF-8. This gives the form of a
 // name that is safe to draw, and the form of it that fits a column.
-#ifndef ZORPA_GUI_FILES_DISPLAY_NAME_H
-#define ZORPA_GUI_FILES_DISPLAY_NAME_H
+#pragma once
 
 #include <string>
 
@@ -18,5 +17,3 @@ std::string display_name(const std::string &bytes);
 std::string name_to_fit(const std::string &shown, int width);
 
 }  // namespace gui::files
-
-#endif

@@ -38,10 +38,7 @@ int compare_folded(const std::string &a, const std::string &b)
 
 }  // namespace
 
-bool opens_as_folder(const Entry &entry)
-{
-    return entry.kind != EntryKind::file;
-}
+bool opens_as_folder(const Entry &entry) { return entry.kind != EntryKind::file; }
 
 bool shown_before(const Entry &a, const Entry &b)
 {

@@ -1,6 +1,5 @@
 // One row of the file browser's list, and the order in which rows are shown.
-#ifndef ZORPA_GUI_FILES_ENTRY_H
-#define ZORPA_GUI_FILES_ENTRY_H
+#pragma once
 
 #include <cstdint>
 #include <ctime>
@@ -32,5 +31,3 @@ bool opens_as_folder(const Entry &entry);
 bool shown_before(const Entry &a, const Entry &b);
 
 }  // namespace gui::files
-
-#endif

@@ -1,7 +1,6 @@
 /* The file browser's public calls: the file manager, the file selector, file types and the browser's
  * icons. */
-#ifndef ZORPA_GUI_FILES_FILE_BROWSER_H
-#define ZORPA_GUI_FILES_FILE_BROWSER_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -42,6 +41,4 @@ const char *FileSelect(const char *masks, const char *path, int flags, const cha
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -45,7 +45,8 @@ bool cannot_read(Copy &copy, const fs::path &path, int error)
 
 bool cannot_write(Copy &copy, int error)
 {
-    return fail(copy, "Cannot paste " + display_name(copy.source.string()) + ": " + storage::write_failure(error));
+    return fail(copy,
+                "Cannot paste " + display_name(copy.source.string()) + ": " + storage::write_failure(error));
 }
 
 // Tells progress how far the copy is; false when it stops the copy.
@@ -77,7 +78,8 @@ bool copyable(Copy &copy, const fs::path &path, const struct stat &info)
 {
     if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode))
         return true;
-    return fail(copy, "Cannot paste " + display_name(path.string()) + ": it is not a file, a folder or a link");
+    return fail(copy,
+                "Cannot paste " + display_name(path.string()) + ": it is not a file, a folder or a link");
 }
 
 // Makes the entry at to as an empty one of the source's kind: a folder, the same link, or a file whose

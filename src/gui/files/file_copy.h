@@ -1,8 +1,7 @@
 // Copying a file, a symbolic link or a folder with everything in it to a new partial name in a folder
 // (see storage/partial_files.h), telling how far the copy has come. Each file is on disk (fsync)
 // before the copy counts as complete; folders get the source's permissions once everything is in them.
-#ifndef ZORPA_GUI_FILES_FILE_COPY_H
-#define ZORPA_GUI_FILES_FILE_COPY_H
+#pragma once
 
 #include <filesystem>
 #include <string>
@@ -22,5 +21,3 @@ Copied copy_to_partial(const std::filesystem::path &source, const std::string &f
                        const PasteProgress &progress);
 
 }  // namespace gui::files
-
-#endif

@@ -11,8 +11,8 @@
 #include "gui/files/file_types.h"
 #include "gui/files/file_view.h"
 #include "gui/instance.h"
-#include "storage/settings_file.h"
 #include "gui/window.h"
+#include "storage/settings_file.h"
 
 namespace gui::files {
 
@@ -21,10 +21,7 @@ namespace {
 const char settings_section[] = "File-manager";
 const char preview_key[] = "Show-preview";
 
-bool preview_setting()
-{
-    return get_config_int(settings_section, preview_key, 0) != 0;
-}
+bool preview_setting() { return get_config_int(settings_section, preview_key, 0) != 0; }
 
 void toggle_preview(void *data)
 {
@@ -36,7 +33,7 @@ void toggle_preview(void *data)
     view->build();
     if (Window *w = view->window()) {
         w->relayout();
-        keep_on_screen(*w);   // the window widened by the preview, and keeps that size from here on
+        keep_on_screen(*w);  // the window widened by the preview, and keeps that size from here on
         w->invalidate();
     }
     view->focus_list();

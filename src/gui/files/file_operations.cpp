@@ -30,10 +30,7 @@ std::string failure(const std::string &what, const fs::path &path, const std::er
     return what + " " + display_name(path.string()) + ": " + error.message();
 }
 
-std::error_code errno_code(int number)
-{
-    return std::error_code(number, std::generic_category());
-}
+std::error_code errno_code(int number) { return std::error_code(number, std::generic_category()); }
 
 bool is_there(const fs::path &path)
 {
@@ -41,10 +38,7 @@ bool is_there(const fs::path &path)
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-std::string gone(const fs::path &path)
-{
-    return display_name(path.string()) + " no longer exists";
-}
+std::string gone(const fs::path &path) { return display_name(path.string()) + " no longer exists"; }
 
 bool remove_all(const fs::path &path, std::error_code *error)
 {
@@ -58,10 +52,7 @@ Identity identity_of(const struct stat &info)
 }
 
 // What is at path itself (a link, not what it points to); false when nothing is.
-bool look(const fs::path &path, struct stat *info)
-{
-    return lstat(path.c_str(), info) == 0;
-}
+bool look(const fs::path &path, struct stat *info) { return lstat(path.c_str(), info) == 0; }
 
 bool same(const fs::path &a, const fs::path &b)
 {
@@ -125,13 +116,15 @@ fs::path replaced_name(const fs::path &folder)
 }
 
 // Puts from in the place of what replacing identifies at to, which goes to *old.
-int replace_by_setting_aside(const fs::path &from, const fs::path &to, const Identity &replacing, fs::path *old)
+int replace_by_setting_aside(const fs::path &from, const fs::path &to, const Identity &replacing,
+                             fs::path *old)
 {
     fs::path aside = replaced_name(folder_of(to));
     if (int error = rename_without_replacing(to, aside))
         return error == ENOENT ? EEXIST : error;
     struct stat info;
-    int error = look(aside, &info) && identity_of(info) == replacing ? rename_without_replacing(from, to) : EEXIST;
+    int error =
+        look(aside, &info) && identity_of(info) == replacing ? rename_without_replacing(from, to) : EEXIST;
     if (error) {
         std::rename(aside.c_str(), to.c_str());
         return error;
@@ -172,7 +165,8 @@ std::string replace_question(const fs::path &source, const struct stat &from, co
     if (S_ISDIR(there.st_mode))
         return "The folder " + what + " exists already. Replace it and everything in it" +
                (S_ISDIR(from.st_mode) ? "" : " with the file " + with) + "?";
-    return what + " exists already. Replace it" + (S_ISDIR(from.st_mode) ? " with the folder " + with : "") + "?";
+    return what + " exists already. Replace it" + (S_ISDIR(from.st_mode) ? " with the folder " + with : "") +
+           "?";
 }
 
 // Whether source may be pasted as target in folder: done when it may, otherwise why not.
@@ -194,7 +188,8 @@ PasteOutcome check_paste(const fs::path &source, const fs::path &folder, const f
         return PasteOutcome::refused;
     }
     bool at_target = look(target, &there);
-    if ((stat(folder_of(source).c_str(), &source_folder) == 0 && identity_of(source_folder) == identity_of(into)) ||
+    if ((stat(folder_of(source).c_str(), &source_folder) == 0 &&
+         identity_of(source_folder) == identity_of(into)) ||
         (at_target && identity_of(there) == identity_of(from))) {
         result->message = display_name(source.filename().string()) + " is already in this folder";
         return PasteOutcome::refused;
@@ -280,10 +275,7 @@ Made make_numbered(const std::string &folder, const std::string &stem, const std
     return made;
 }
 
-int create_folder(const fs::path &path)
-{
-    return mkdir(path.c_str(), 0777) == 0 ? 0 : errno;
-}
+int create_folder(const fs::path &path) { return mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }
 
 // An empty datafile: the name is claimed first, so that no file is ever overwritten.
 int create_datafile(const fs::path &path)
@@ -342,10 +334,7 @@ std::string remove_path(const std::string &path)
     return remove_all(path, &error) ? "" : failure("Cannot delete", path, error);
 }
 
-Made make_folder(const std::string &folder)
-{
-    return make_numbered(folder, "New folder", "", create_folder);
-}
+Made make_folder(const std::string &folder) { return make_numbered(folder, "New folder", "", create_folder); }
 
 Made make_datafile(const std::string &folder)
 {

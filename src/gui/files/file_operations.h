@@ -1,8 +1,7 @@
 // What the file browser does to files: copy, cut and paste, delete, make a folder or a datafile.
 // Nothing is overwritten or deleted unless the caller asks for it; every failure comes back as a text
 // for the user.
-#ifndef ZORPA_GUI_FILES_FILE_OPERATIONS_H
-#define ZORPA_GUI_FILES_FILE_OPERATIONS_H
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -34,9 +33,9 @@ enum class PasteOutcome {
 
 struct PasteResult {
     PasteOutcome outcome = PasteOutcome::failed;
-    std::string target;  // folder joined with the source's name
-    std::string message; // for a conflict, the question to ask, naming what would be replaced
-    Identity existing;   // for a conflict, what is at target
+    std::string target;   // folder joined with the source's name
+    std::string message;  // for a conflict, the question to ask, naming what would be replaced
+    Identity existing;    // for a conflict, what is at target
 };
 
 // Told how many of the bytes to copy are copied, as a copy goes on; false stops it.
@@ -66,5 +65,3 @@ Made make_folder(const std::string &folder);
 Made make_datafile(const std::string &folder);
 
 }  // namespace gui::files
-
-#endif

@@ -21,8 +21,8 @@
 #include "gui/files/label_text.h"
 #include "gui/instance.h"
 #include "gui/loop.h"
-#include "storage/settings_file.h"
 #include "gui/window.h"
+#include "storage/settings_file.h"
 
 namespace gui::files {
 
@@ -159,11 +159,12 @@ extern "C" const char *FileSelect(const char *masks, const char *path, int flags
     int window = MkDialogue(ADAPTIVE, selector.title.c_str(), 0);
     add_object(std::move(view));
     selector.view->build();
-    add_object(std::make_unique<WatchedEditBox>(Pair{DOWNLEFT}, box_width, "Show:", masks_size, selector.masks,
-                                                [&selector] { selector.view->set_masks(selector.masks); },
-                                                nullptr));
-    selector.name_box = add_object(std::make_unique<WatchedEditBox>(
-        Pair{DOWNLEFT}, box_width, "Selected:", name_size, selector.name, nullptr, [&selector] { answer(selector); }));
+    add_object(std::make_unique<WatchedEditBox>(
+        Pair{DOWNLEFT}, box_width, "Show:", masks_size, selector.masks,
+        [&selector] { selector.view->set_masks(selector.masks); }, nullptr));
+    selector.name_box = add_object(
+        std::make_unique<WatchedEditBox>(Pair{DOWNLEFT}, box_width, "Selected:", name_size, selector.name,
+                                         nullptr, [&selector] { answer(selector); }));
     AddButton(DOWNLEFT, buttonlabel ? buttonlabel : "OK", answer_pressed, &selector);
     AddButton(RIGHT, "~Cancel", cancel_pressed, &selector);
     add_object(std::make_unique<KeyAction>(KEY_ESC, [&selector] { selector.done = true; }));

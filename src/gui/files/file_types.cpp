@@ -26,10 +26,7 @@ FileType *find_extension(const char *extension)
     return nullptr;
 }
 
-std::string text_or_empty(const char *text)
-{
-    return text ? text : "";
-}
+std::string text_or_empty(const char *text) { return text ? text : ""; }
 
 }  // namespace
 
@@ -39,10 +36,7 @@ const FileType *find_file_type(const std::string &name)
     return *extension ? find_extension(extension) : nullptr;
 }
 
-void clear_file_types()
-{
-    registry().clear();
-}
+void clear_file_types() { registry().clear(); }
 
 void call_with_path(PathCallback callback, void *data, const std::string &path)
 {

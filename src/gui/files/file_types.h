@@ -1,6 +1,5 @@
 // The registry of file types behind RegisterFileType.
-#ifndef ZORPA_GUI_FILES_FILE_TYPES_H
-#define ZORPA_GUI_FILES_FILE_TYPES_H
+#pragma once
 
 #include <string>
 
@@ -30,5 +29,3 @@ void clear_file_types();
 void call_with_path(PathCallback callback, void *data, const std::string &path);
 
 }  // namespace gui::files
-
-#endif

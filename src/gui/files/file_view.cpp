@@ -27,7 +27,7 @@ namespace {
 // preview window beside it on an 800-pixel screen.
 const int list_width = 440;
 const int list_rows = 16;
-const int icon_cell = 20;   // a 16-pixel icon and its gap
+const int icon_cell = 20;     // a 16-pixel icon and its gap
 const int size_column = 80;   // "1023 bytes", the widest size text
 const int date_column = 128;  // "2024-05-01 13:07"
 const int column_gap = 8;
@@ -47,19 +47,20 @@ Cells cells_of(const Rect &row)
             {date_x, row.y, date_column, row.h}};
 }
 
-int row_height()
-{
-    return std::max(16, text_height(font)) + 2;
-}
+int row_height() { return std::max(16, text_height(font)) + 2; }
 
 // The image shown beside an entry: the browser's icons, or the registered type's icon.
 std::string icon_name(const Entry &entry)
 {
     switch (entry.kind) {
-    case EntryKind::parent: return "uparrow";
-    case EntryKind::folder: return "isdirectory";
-    case EntryKind::datafile: return "datadir";
-    case EntryKind::file: break;
+    case EntryKind::parent:
+        return "uparrow";
+    case EntryKind::folder:
+        return "isdirectory";
+    case EntryKind::datafile:
+        return "datadir";
+    case EntryKind::file:
+        break;
     }
     const FileType *type = find_file_type(entry.name);
     return type ? type->icon : "";
@@ -87,10 +88,7 @@ FileView::FileView(Pair p, const Location &start, ViewOptions options)
 }
 
 // The children go before the state that their callbacks use.
-FileView::~FileView()
-{
-    clear();
-}
+FileView::~FileView() { clear(); }
 
 FileView *FileView::find(int id)
 {
@@ -112,12 +110,15 @@ void FileView::build()
 
     ListRows rows;
     rows.count = [this] { return static_cast<int>(listing_.entries.size()); };
-    rows.draw = [this](BITMAP *bmp, int index, const Rect &r, bool selected) { draw_row(bmp, index, r, selected); };
+    rows.draw = [this](BITMAP *bmp, int index, const Rect &r, bool selected) {
+        draw_row(bmp, index, r, selected);
+    };
     rows.selected = [this](int index) { row_focused(index); };
     rows.activated = [this](int index) { row_activated(index); };
     rows.context = [this](int index, int x, int y) { open_context_menu(*this, index, x, y); };
     rows.text = [this](int index) { return name_in_row(index); };
-    auto list = std::make_unique<ListBox>(Pair{DOWNLEFT}, list_width, list_rows, row_height(), std::move(rows));
+    auto list =
+        std::make_unique<ListBox>(Pair{DOWNLEFT}, list_width, list_rows, row_height(), std::move(rows));
     list_ = list.get();
     add_object(std::move(list));
 
@@ -145,7 +146,8 @@ void FileView::focus_list()
 const Entry *FileView::focused() const
 {
     int index = list_ ? list_->selection() : -1;
-    return index >= 0 && index < static_cast<int>(listing_.entries.size()) ? &listing_.entries[index] : nullptr;
+    return index >= 0 && index < static_cast<int>(listing_.entries.size()) ? &listing_.entries[index]
+                                                                           : nullptr;
 }
 
 void FileView::go_to(const Location &where, const std::string &focus_name)
@@ -164,10 +166,7 @@ void FileView::go_up()
     go_to(parent_of(location_), left);
 }
 
-void FileView::reload(const std::string &focus_name)
-{
-    list_again(focus_name, list_->selection());
-}
+void FileView::reload(const std::string &focus_name) { list_again(focus_name, list_->selection()); }
 
 void FileView::list_again(const std::string &focus_name, int otherwise)
 {

@@ -4,8 +4,7 @@
 // Mouse and keys on the list: a click focuses a row, a double click or Enter opens it (a folder or a
 // datafile shown as one) or activates it (a file); a right click opens its context menu; Backspace
 // goes up, Delete deletes (asking first) where deleting is allowed.
-#ifndef ZORPA_GUI_FILES_FILE_VIEW_H
-#define ZORPA_GUI_FILES_FILE_VIEW_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -23,12 +22,12 @@ namespace gui::files {
 class TextLine;
 
 struct ViewOptions {
-    std::string masks;                  // which files are listed
+    std::string masks;  // which files are listed
     bool datafiles_as_folders = false;
-    bool cut_and_delete = true;         // "Cut file", "Delete" and the Delete key
-    bool copy_and_paste = true;         // "Copy file", "Paste" (and cut, which needs paste)
-    bool preview = false;               // the preview window beside the list
-    unsigned progress_delay_ms = 500;   // how long a paste runs before it shows its progress
+    bool cut_and_delete = true;        // "Cut file", "Delete" and the Delete key
+    bool copy_and_paste = true;        // "Copy file", "Paste" (and cut, which needs paste)
+    bool preview = false;              // the preview window beside the list
+    unsigned progress_delay_ms = 500;  // how long a paste runs before it shows its progress
     // A file row took the focus by the user's doing (not by listing the place again).
     std::function<void(const Entry &entry)> file_focused;
     // A file row was activated; path is its full path.
@@ -79,10 +78,8 @@ private:
     Listing listing_;
     TextLine *where_ = nullptr;
     ListBox *list_ = nullptr;
-    Container *pane_ = nullptr;   // the preview window's contents, null without it
-    bool quiet_ = false;          // the focus is being moved by the view itself
+    Container *pane_ = nullptr;  // the preview window's contents, null without it
+    bool quiet_ = false;         // the focus is being moved by the view itself
 };
 
 }  // namespace gui::files
-
-#endif

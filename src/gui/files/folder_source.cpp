@@ -15,8 +15,7 @@ namespace {
 // Follows symbolic links; a dangling link is listed as a file of its own. False when the name is gone.
 bool stat_entry(int folder_fd, const char *name, struct stat *info)
 {
-    return fstatat(folder_fd, name, info, 0) == 0 ||
-           fstatat(folder_fd, name, info, AT_SYMLINK_NOFOLLOW) == 0;
+    return fstatat(folder_fd, name, info, 0) == 0 || fstatat(folder_fd, name, info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 EntryKind kind_of(const std::string &name, const struct stat &info, bool datafiles_as_folders)

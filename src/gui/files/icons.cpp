@@ -1,5 +1,5 @@
-#include "readers/datafile_check.h"
 #include "gui/files/icons.h"
+#include "readers/datafile_check.h"
 
 #include "gui/files/file_browser.h"
 
@@ -61,13 +61,20 @@ Art new_datafile_art = {
 int art_colour(char letter, BITMAP *target)
 {
     switch (letter) {
-    case 'k': return makecol(0, 0, 0);
-    case 'w': return makecol(255, 255, 255);
-    case 'y': return makecol(240, 200, 70);
-    case 'c': return makecol(110, 190, 210);
-    case 'g': return makecol(40, 160, 40);
-    case 'r': return makecol(210, 40, 30);
-    default: return bitmap_mask_color(target);
+    case 'k':
+        return makecol(0, 0, 0);
+    case 'w':
+        return makecol(255, 255, 255);
+    case 'y':
+        return makecol(240, 200, 70);
+    case 'c':
+        return makecol(110, 190, 210);
+    case 'g':
+        return makecol(40, 160, 40);
+    case 'r':
+        return makecol(210, 40, 30);
+    default:
+        return bitmap_mask_color(target);
     }
 }
 
@@ -95,10 +102,9 @@ BITMAP *converted_copy(BITMAP *source)
         for (int x = 0; x < source->w; ++x) {
             int pixel = getpixel(source, x, y);
             putpixel(copy, x, y,
-                     pixel == source_mask
-                         ? bitmap_mask_color(copy)
-                         : makecol(getr_depth(depth, pixel), getg_depth(depth, pixel),
-                                   getb_depth(depth, pixel)));
+                     pixel == source_mask ? bitmap_mask_color(copy)
+                                          : makecol(getr_depth(depth, pixel), getg_depth(depth, pixel),
+                                                    getb_depth(depth, pixel)));
         }
     return copy;
 }
@@ -169,8 +175,8 @@ extern "C" int ReplaceFileBrowserIcons(const char *datafile)
     if (!datafile)
         return replaced;
     for (const char *name : gui::files::icon_names) {
-        DATAFILE *object = datafile_object_is_sound(datafile, name) ? gui::files::load_unconverted(datafile, name)
-                                                                    : nullptr;
+        DATAFILE *object =
+            datafile_object_is_sound(datafile, name) ? gui::files::load_unconverted(datafile, name) : nullptr;
         if (!object)
             continue;
         if (object->type == DAT_BITMAP)

@@ -1,6 +1,5 @@
 // The file browser's icons: built-in bitmaps drawn by code, each of which a datafile may replace.
-#ifndef ZORPA_GUI_FILES_ICONS_H
-#define ZORPA_GUI_FILES_ICONS_H
+#pragma once
 
 #include <string>
 
@@ -22,5 +21,3 @@ BITMAP *find_icon(const std::string &name);
 void clear_icons();
 
 }  // namespace gui::files
-
-#endif

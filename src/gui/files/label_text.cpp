@@ -6,10 +6,7 @@ namespace gui::files {
 
 namespace {
 
-bool continues_character(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool continues_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::string escaped(const std::string &text, const char *specials)
 {
@@ -29,14 +26,8 @@ std::string escaped(const std::string &text, const char *specials)
 
 }  // namespace
 
-std::string as_label(const std::string &text)
-{
-    return escaped(text, "_~#");
-}
+std::string as_label(const std::string &text) { return escaped(text, "_~#"); }
 
-std::string as_request(const std::string &text)
-{
-    return escaped(text, "_~#|");
-}
+std::string as_request(const std::string &text) { return escaped(text, "_~#|"); }
 
 }  // namespace gui::files

@@ -1,8 +1,7 @@
 // Texts from the file system shown through label markup and requesters: every markup character is
 // doubled so that the text shows as it is, and a long text is broken into lines, so that a long name
 // cannot make a window wider than the screen.
-#ifndef ZORPA_GUI_FILES_LABEL_TEXT_H
-#define ZORPA_GUI_FILES_LABEL_TEXT_H
+#pragma once
 
 #include <string>
 
@@ -17,5 +16,3 @@ std::string as_label(const std::string &text);
 std::string as_request(const std::string &text);
 
 }  // namespace gui::files
-
-#endif

@@ -23,10 +23,7 @@ Entry parent_entry()
 
 }  // namespace
 
-bool is_datafile_name(const std::string &name)
-{
-    return strcasecmp(get_extension(name.c_str()), "dat") == 0;
-}
+bool is_datafile_name(const std::string &name) { return strcasecmp(get_extension(name.c_str()), "dat") == 0; }
 
 Listing list_location(const Location &location, const ListOptions &options)
 {

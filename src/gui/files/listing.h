@@ -1,6 +1,5 @@
 // Listing a place for the file browser: its entries, filtered and in the list's order.
-#ifndef ZORPA_GUI_FILES_LISTING_H
-#define ZORPA_GUI_FILES_LISTING_H
+#pragma once
 
 #include "gui/files/entry.h"
 #include "gui/files/location.h"
@@ -29,5 +28,3 @@ Listing list_location(const Location &location, const ListOptions &options);
 bool is_datafile_name(const std::string &name);
 
 }  // namespace gui::files
-
-#endif

@@ -57,10 +57,7 @@ std::string location_path(const Location &location)
     return full_path(enclosing, location.nested.back());
 }
 
-bool has_parent(const Location &location)
-{
-    return location.in_datafile || location.path != "/";
-}
+bool has_parent(const Location &location) { return location.in_datafile || location.path != "/"; }
 
 Location parent_of(const Location &location)
 {

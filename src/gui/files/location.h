@@ -1,7 +1,6 @@
 // A place the file browser lists: a folder, or an Allegro datafile (maybe nested in others) listed like
 // a folder, and the paths of what it holds.
-#ifndef ZORPA_GUI_FILES_LOCATION_H
-#define ZORPA_GUI_FILES_LOCATION_H
+#pragma once
 
 #include "gui/files/entry.h"
 
@@ -37,5 +36,3 @@ Location parent_of(const Location &location);
 Location opened(const Location &location, const Entry &entry);
 
 }  // namespace gui::files
-
-#endif

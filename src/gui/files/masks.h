@@ -1,6 +1,5 @@
 // File masks such as "*.pcx": which files a browser lists.
-#ifndef ZORPA_GUI_FILES_MASKS_H
-#define ZORPA_GUI_FILES_MASKS_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -19,5 +18,3 @@ bool matches_mask(const std::string &name, const std::string &mask);
 bool matches_any(const std::string &name, const std::vector<std::string> &masks);
 
 }  // namespace gui::files
-
-#endif

@@ -1,8 +1,7 @@
 // The window in which a long paste shows how far it has come, with a button that cancels it. It opens
 // once the paste has run for a moment; from then on each report of the copy runs a pass of the event
 // loop, so that the screen is drawn and the button answers while the copy goes on.
-#ifndef ZORPA_GUI_FILES_PASTE_PROGRESS_H
-#define ZORPA_GUI_FILES_PASTE_PROGRESS_H
+#pragma once
 
 #include <chrono>
 #include <cstdint>
@@ -35,5 +34,3 @@ private:
 };
 
 }  // namespace gui::files
-
-#endif

@@ -8,12 +8,12 @@
 #include "gui/cgui.h"
 #include "gui/draw.h"
 #include "gui/files/file_types.h"
-#include "readers/image_file.h"
 #include "gui/files/label_text.h"
 #include "gui/files/properties.h"
 #include "gui/instance.h"
 #include "gui/style.h"
 #include "gui/window.h"
+#include "readers/image_file.h"
 
 namespace gui::files {
 
@@ -30,8 +30,8 @@ BITMAP *load_fitted(const std::string &path)
     BITMAP *loaded = load_image_file(path.c_str(), depth);
     if (!loaded)
         return nullptr;
-    double scale = std::min({1.0, static_cast<double>(image_width) / loaded->w,
-                             static_cast<double>(image_height) / loaded->h});
+    double scale = std::min(
+        {1.0, static_cast<double>(image_width) / loaded->w, static_cast<double>(image_height) / loaded->h});
     int w = std::max(1, static_cast<int>(loaded->w * scale));
     int h = std::max(1, static_cast<int>(loaded->h * scale));
     if (loaded->w == w && loaded->h == h)

@@ -1,10 +1,9 @@
 // The preview window's contents for the focused entry.
-#ifndef ZORPA_GUI_FILES_PREVIEW_H
-#define ZORPA_GUI_FILES_PREVIEW_H
+#pragma once
 
-#include "gui/geometry.h"
 #include "gui/files/entry.h"
 #include "gui/files/location.h"
+#include "gui/geometry.h"
 
 namespace gui {
 class Container;
@@ -24,5 +23,3 @@ Size preview_pane_size();
 void show_preview(Container &pane, const Location &location, const Entry &entry);
 
 }  // namespace gui::files
-
-#endif

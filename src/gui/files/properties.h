@@ -1,6 +1,5 @@
 // What the file browser tells about an entry: in its list row and in its properties window.
-#ifndef ZORPA_GUI_FILES_PROPERTIES_H
-#define ZORPA_GUI_FILES_PROPERTIES_H
+#pragma once
 
 #include "gui/files/entry.h"
 #include "gui/files/location.h"
@@ -12,8 +11,8 @@
 namespace gui::files {
 
 struct Properties {
-    std::string name;   // display-safe
-    std::string size;   // exact, in bytes; empty for folders
+    std::string name;  // display-safe
+    std::string size;  // exact, in bytes; empty for folders
     std::string date;
     std::string type;   // the registered type's label, or the kind of entry
     std::string error;  // set when the entry is gone; the other fields are then empty
@@ -32,5 +31,3 @@ std::string date_text(std::time_t when);
 std::string type_label(const Entry &entry);
 
 }  // namespace gui::files
-
-#endif

@@ -1,7 +1,6 @@
 // The two sources of a listing: a folder of the file system and an Allegro datafile. Each gives its
 // entries unsorted and unfiltered, or false and an error text.
-#ifndef ZORPA_GUI_FILES_SOURCES_H
-#define ZORPA_GUI_FILES_SOURCES_H
+#pragma once
 
 #include "gui/files/entry.h"
 
@@ -20,5 +19,3 @@ bool read_datafile(const std::string &path, const std::vector<std::string> &nest
                    std::vector<Entry> *entries, std::string *error);
 
 }  // namespace gui::files
-
-#endif
