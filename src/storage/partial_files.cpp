@@ -43,18 +43,6 @@ pid_t partial_owner(const std::string &name)
 
 bool is_running(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
 
-int write_all(int fd, const std::string &bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();) {
-        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno != EINTR)
-            return errno;
-        if (written > 0)
-            done += static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
 // Where writing path ends up: what a symbolic link at path points to, else path itself.
 std::string written_path(const std::string &path)
 {
@@ -131,7 +119,7 @@ int write_whole_file(const std::string &path, const std::string &bytes)
     if (replacing && fchmod(fd, existing.st_mode & 07777) != 0)
         error = errno;
     if (!error)
-        error = write_all(fd, bytes);
+        error = write_all(fd, bytes.data(), bytes.size());
     if (!error && fsync(fd) != 0)
         error = errno;
     if (close(fd) != 0 && !error)
@@ -162,6 +150,18 @@ std::string write_failure(int error)
     default:
         return std::strerror(error);
     }
+}
+
+int write_all(int fd, const char *bytes, std::size_t size)
+{
+    for (std::size_t done = 0; done < size;) {
+        ssize_t written = write(fd, bytes + done, size - done);
+        if (written < 0 && errno != EINTR)
+            return errno;
+        if (written > 0)
+            done += static_cast<std::size_t>(written);
+    }
+    return 0;
 }
 
 }  // namespace storage

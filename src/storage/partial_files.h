@@ -4,6 +4,7 @@
 // ended process left behind from work still under way.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ void remove_abandoned_partials(const std::string &folder);
 // Writes bytes as the file at path (through a symbolic link to where it points), all or nothing; an
 // existing file keeps its permissions. Returns 0, or an errno value when the file at path is as it was.
 int write_whole_file(const std::string &path, const std::string &bytes);
+
+// Writes all size bytes to fd, again after an interrupted write. Returns 0, or an errno value.
+int write_all(int fd, const char *bytes, std::size_t size);
 
 // Why writing into a folder failed, as the user is told: "the disk is full" and the like.
 std::string write_failure(int error);

@@ -1,17 +1,17 @@
 #include "storage/settings_file.h"
 
 #include "readers/config_file.h"
+#include "readers/regular_file.h"
 #include "storage/memory_file.h"
 #include "storage/partial_files.h"
 
 #include <allegro.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace storage {
 
@@ -36,26 +36,13 @@ Settings &settings()
     return *settings;
 }
 
-// The text of the file at path; empty when it is missing or not a plain file.
+// The text of the file at path; empty when it is missing or not a plain file. The whole of it is kept,
+// however long: what is read here is written back at the next save.
 std::string read_text(const std::string &path)
 {
-    std::string text;
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return text;
-    struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        char buffer[4096];
-        for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) != 0;) {
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                break;
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    close(fd);
-    return text;
+    std::vector<unsigned char> bytes;
+    read_regular_file(path.c_str(), LONG_MAX, bytes);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Takes what Allegro wrote to the memory file since the last look, if it wrote it whole.

@@ -99,18 +99,6 @@ int make_like(const fs::path &from, const struct stat &info, const fs::path &to,
     return *out < 0 ? errno : 0;
 }
 
-int write_all(int fd, const char *bytes, std::size_t size)
-{
-    for (std::size_t done = 0; done < size;) {
-        ssize_t written = write(fd, bytes + done, size - done);
-        if (written < 0 && errno != EINTR)
-            return errno;
-        if (written > 0)
-            done += static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
 bool copy_contents(const fs::path &from, int in, int out, Copy &copy)
 {
     for (;;) {
@@ -121,7 +109,7 @@ bool copy_contents(const fs::path &from, int in, int out, Copy &copy)
             return cannot_read(copy, from, errno);
         if (got == 0)
             break;
-        if (int error = write_all(out, copy.buffer.data(), static_cast<std::size_t>(got)))
+        if (int error = storage::write_all(out, copy.buffer.data(), static_cast<std::size_t>(got)))
             return cannot_write(copy, error);
         copy.done += static_cast<std::uintmax_t>(got);
         if (!go_on(copy))
